@@ -1,0 +1,204 @@
+// Start-up, the board's run-time buttons and the new game.
+
+#include "app/main_form.h"
+#include "display/display_change.h"
+#include "platform/dialogs.h"
+#include "platform/retry.h"
+#include "platform/system.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
+
+TMainForm::TMainForm(QWidget *parent)
+    : QWidget(parent) {
+    CreateControls();
+    FormCreate(this);
+    OrbDisplayChange1->Loaded();
+}
+
+TMainForm::~TMainForm() {
+    FormDestroy(this);
+}
+
+void TMainForm::SetClientSize(int width, int height) {
+    resize(width, height);
+}
+
+void TMainForm::FormCreate(QObject *) {
+    // The results file is opened by its bare name, so it lives in the program's folder. A
+    // folder that cannot be entered is ignored: the file is then looked for where we are.
+    QDir::setCurrent(ProgramFolder());
+    NextSlots = 5;
+    CreateTable();
+    ActionNewGameExecute(this);
+}
+
+void TMainForm::FormDestroy(QObject *) {
+    FreeTable();
+}
+
+void TMainForm::CreateTable() {
+    const int u = ButWidth;
+    Rng().Randomize();
+
+    SetClientSize(CheckedMul(12, u), CheckedMul(14, u));
+    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const int screenWidth = screen ? screen->geometry().width() : 0;
+    move((screenWidth - frameGeometry().width()) / 2, 0);
+
+    LabelKoef->move(width() - LabelKoef->width(), LabelKoef->y());
+    ProgressBarFull->setGeometry(0, u, u, CheckedMul(10, u));
+    ProgressBarVrednost->setGeometry(CheckedMul(11, u), u, u, CheckedMul(10, u));
+    BitBtnPause->setGeometry(CheckedMul(5, u), CheckedMul(13, u), CheckedMul(2, u), u);
+    PanelBestEver->setGeometry(0, 0, CheckedMul(12, u), BitBtnPause->y());
+    StringGridResults->setGeometry(u, u, CheckedMul(10, u), CheckedMul(11, u));
+    StringGridResults->SetColWidth(0, CheckedMul(3, u) - StringGridResults->GridLineWidth());
+    StringGridResults->SetColWidth(1, StringGridResults->viewport()->width()
+                                          - StringGridResults->ColWidth(0));
+
+    for (int X = 1; X <= 10; ++X)
+        for (int Y = 1; Y <= 10; ++Y)
+            Field[X][Y] = TCell{};
+
+    for (int Y = 1; Y <= 10; ++Y) {
+        for (int X = 1; X <= 10; ++X) {
+            auto *button = new TBitBtn(this);
+            button->hide();
+            Field[X][Y].Button = button;
+            button->setGeometry(X * u, Y * u, u, u);
+            button->SetTag(CellIndex(X, Y));
+            button->SetCaption(QString::number(CellIndex(X, Y)));
+            RetryPicture(QStringLiteral("CreateTable 1"), [button] { button->ClearGlyph(); });
+            Field[X][Y].Value = 0;
+            // The cells take the template's press, release and drag handlers, never its click.
+            button->OnMouseDown = FieldButton->OnMouseDown;
+            button->OnMouseUp = FieldButton->OnMouseUp;
+            button->OnStartDrag = FieldButton->OnStartDrag;
+            button->OnEndDrag = FieldButton->OnEndDrag;
+            button->OnDragDrop = FieldButton->OnDragDrop;
+            button->OnDragOver = FieldButton->OnDragOver;
+            button->DragAutomatic = true;
+            button->show();
+        }
+    }
+
+    for (int i = 1; i <= NextSlots; ++i) {
+        NextBalls[i].Value = 0;
+        auto *button = new TBitBtn(this);
+        button->hide();
+        NextBalls[i].Button = button;
+        button->setGeometry(Field[i + 2][1].Button->x() + u / 2 + 1, 0, u, u);
+        RetryPicture(QStringLiteral("CreateTable 2"), [button] { button->ClearGlyph(); });
+        NextBalls[i].Value = 0;
+        button->SetAction(ActionShowResults);
+        button->show();
+    }
+
+    for (int i = 1; i <= 10; ++i) {
+        TrackButtons[i].Value = 0;
+        auto *button = new TBitBtn(PanelTrackBar);
+        button->hide();
+        TrackButtons[i].Button = button;
+        button->setGeometry((i - 1) * u, 0, u, u);
+        RetryPicture(QStringLiteral("CreateTable 3"), [this, button] {
+            button->ClearGlyph();
+            button->SetGlyph(ImageList2->GetBitmap(0));
+        });
+        TrackButtons[i].Value = 0;
+        button->SetAction(ActionShowResults);
+        button->show();
+    }
+
+    const TBitBtn *corner = Field[1][10].Button;
+    PanelTrackBar->setGeometry(corner->x(), corner->y() + CheckedMul(2, u), CheckedMul(10, u), u);
+    const int labelsTop = PanelTrackBar->y() + PanelTrackBar->height();
+    LabelRes->move(PanelTrackBar->x(), labelsTop);
+    LabelMax->move(PanelTrackBar->x() + PanelTrackBar->width() - LabelMax->width(), labelsTop);
+
+    PanelBestEverEnter(nullptr);
+}
+
+namespace {
+// Frees a run-time button once control is back in the event loop: a handler of this very
+// button (a drop that ended the game, a dialog opened from it) may still be on the stack.
+void FreeButton(TCell &cell) {
+    if (!cell.Button)
+        return;
+    cell.Value = 0;
+    TBitBtn *button = cell.Button;
+    cell.Button = nullptr;
+    button->hide();
+    button->OnMouseDown = nullptr;
+    button->OnMouseUp = nullptr;
+    button->OnStartDrag = nullptr;
+    button->OnEndDrag = nullptr;
+    button->OnDragDrop = nullptr;
+    button->OnDragOver = nullptr;
+    button->SetAction(nullptr);
+    button->setObjectName(QStringLiteral("freed"));
+    button->deleteLater();
+}
+} // namespace
+
+void TMainForm::FreeTable() {
+    for (int X = 1; X <= 10; ++X)
+        for (int Y = 1; Y <= 10; ++Y)
+            FreeButton(Field[X][Y]);
+    for (int i = 1; i <= NextSlots; ++i)
+        FreeButton(NextBalls[i]);
+    for (int i = 1; i <= 10; ++i)
+        FreeButton(TrackButtons[i]);
+    if (CurrentButton && CurrentButton->objectName() == QLatin1String("freed"))
+        CurrentButton = nullptr;
+}
+
+void TMainForm::ClearTable() {
+    for (int X = 1; X <= 10; ++X) {
+        for (int Y = 1; Y <= 10; ++Y) {
+            TCell &cell = Field[X][Y];
+            RetryPicture(QString(), [&cell] { cell.Button->ClearGlyph(); });
+            cell.Value = 0;
+            cell.Button->SetCaption(QString());
+        }
+    }
+}
+
+void TMainForm::ActionNewGameExecute(QObject *) {
+    PanelBestEver->hide();
+    PanelGameOver->hide();
+    Running = true;
+    BitBtnPause->SetGlyph(SpeedButtonGonzalez->Glyph());
+    NewBallCount = 3;
+    MoveCount = 0;
+    GameStartTick = Clock().GetTickCount();
+    MoveBonus = 0;
+    BonusTotal = 0;
+    ScoredMoves = 0;
+    AvgMoveTime = 5000;
+    NextSlots = 5;
+    Score = 0;
+    Koef = 2;
+    GameOver = false;
+    ClearTable();
+    ShowNextBalls();
+    DropBalls();
+    DropBalls();
+    DropBalls();
+    UpdateStatus();
+    Timer1->SetEnabled(true);
+    Timer1->SetInterval(5000);
+    Running = true;
+    BitBtnPause->SetGlyph(SpeedButtonGonzalez->Glyph());
+    ResumeTimer();
+}
+
+void TMainForm::closeEvent(QCloseEvent *event) {
+    bool canClose = true;
+    FormCloseQuery(this, canClose);
+    if (canClose)
+        event->accept();
+    else
+        event->ignore();
+}

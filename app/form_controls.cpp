@@ -1,0 +1,275 @@
+// The window's designed controls, built in one place that reads like the window's table of
+// controls: name, kind, parent, bounds, text, font, colour, visibility and handlers. The run-time
+// geometry of the controls that frame the board is set afterwards by CreateTable.
+
+#include "app/main_form.h"
+#include "app/pictures.h"
+#include "display/display_change.h"
+
+#include <QApplication>
+#include <QPalette>
+
+namespace {
+
+// "MS Sans Serif" of the design is the platform's sans-serif at the same pixel heights.
+QFont SansFont(int pixels, bool bold = false) {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+// The desktop's colours standing in for the design's system colours.
+QColor SystemColour(QPalette::ColorRole role, QPalette::ColorGroup group = QPalette::Active) {
+    return QApplication::palette().color(group, role);
+}
+QColor clAppWorkSpace() {
+    return SystemColour(QPalette::Dark);
+}
+QColor clGrayText() {
+    return SystemColour(QPalette::Text, QPalette::Disabled);
+}
+QColor clActiveCaption() {
+    return SystemColour(QPalette::Highlight);
+}
+QColor clBtnFace() {
+    return SystemColour(QPalette::Button);
+}
+QColor clWindowText() {
+    return SystemColour(QPalette::WindowText);
+}
+QColor clWindow() {
+    return SystemColour(QPalette::Base);
+}
+const QColor clPurple(0x80, 0x00, 0x80);
+const QColor clYellow(0xff, 0xff, 0x00);
+const QColor clBlack(0, 0, 0);
+
+void SetColours(QWidget *w, const QColor &text, const QColor &background, bool opaque) {
+    QPalette palette = w->palette();
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::ButtonText, text);
+    if (background.isValid()) {
+        palette.setColor(QPalette::Window, background);
+        palette.setColor(QPalette::Button, background);
+    }
+    w->setPalette(palette);
+    w->setAutoFillBackground(opaque);
+}
+
+struct Bounds {
+    int left, top, width, height;
+};
+
+template<class W> W *Place(W *w, const char *name, const Bounds &b, bool visible) {
+    w->setObjectName(QLatin1String(name));
+    w->setGeometry(b.left, b.top, b.width, b.height);
+    w->setVisible(visible);
+    return w;
+}
+
+TLabel *MakeLabel(QWidget *parent, const char *name, const Bounds &b, const QString &text,
+                  bool autoSize, bool visible) {
+    auto *label = Place(new TLabel(parent), name, b, visible);
+    label->AutoSize = autoSize;
+    label->setText(text);
+    return label;
+}
+
+} // namespace
+
+void TMainForm::CreateControls() {
+    // The window: caption, the workspace colour, the 8 pt sans-serif that controls inherit.
+    setObjectName(QStringLiteral("MainForm"));
+    setWindowTitle(QLatin1String(DesignCaption));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFont(SansFont(11));
+    SetColours(this, clWindowText(), clAppWorkSpace(), true);
+    setWindowIcon(QIcon(QPixmap::fromImage(Pictures::WindowIcon())));
+    setGeometry(236, 0, 437, 532);
+
+    // name                 kind / parent             left, top, w x h     text       visible
+    Label1 = MakeLabel(this, "Label1", {112, 400, 32, 13}, "Label1", true, false);
+    Label2 = MakeLabel(this, "Label2", {168, 400, 32, 13}, "Label2", true, false);
+    Label3 = MakeLabel(this, "Label3", {224, 400, 32, 13}, "Label3", true, false);
+    Label4 = MakeLabel(this, "Label4", {280, 400, 32, 13}, "Label4", true, false);
+
+    LabelRes = MakeLabel(this, "LabelRes", {1, 467, 200, 29}, "0", false, true);
+    LabelRes->setFont(SansFont(24, true));
+    LabelRes->SetAlignment(Qt::AlignLeft);
+    SetColours(LabelRes, clActiveCaption(), clGrayText(), true);
+
+    LabelMax = MakeLabel(this, "LabelMax", {216, 467, 192, 29}, "0", false, true);
+    LabelMax->setFont(SansFont(24, true));
+    LabelMax->SetAlignment(Qt::AlignRight);
+    SetColours(LabelMax, clActiveCaption(), clWindow(), true);
+
+    LabelKoef = MakeLabel(this, "LabelKoef", {401, 0, 15, 29}, "0", true, true);
+    LabelKoef->setFont(SansFont(24, true));
+    LabelKoef->SetAlignment(Qt::AlignRight);
+    SetColours(LabelKoef, clPurple, clWindow(), true);
+
+    SpeedButtonGonzalez
+        = Place(new TSpeedButton(this), "SpeedButtonGonzalez", {264, 456, 39, 38}, false);
+    SpeedButtonGonzalez->SetGlyph(QPixmap::fromImage(Pictures::RunningGlyph()));
+    SpeedButtonVucko = Place(new TSpeedButton(this), "SpeedButtonVucko", {328, 392, 47, 38}, false);
+    SpeedButtonVucko->SetGlyph(QPixmap::fromImage(Pictures::PausedGlyph()));
+
+    LabelAvarage = MakeLabel(this, "LabelAvarage", {0, 0, 80, 24}, "Avarage", true, true);
+    LabelAvarage->setFont(SansFont(21));
+    LabelAvarage->MinWidth = 80;
+    LabelAvarage->MaxHeight = 120;
+    SetColours(LabelAvarage, clWindowText(), clYellow, true);
+    LabelAvarage->OnClick = [this](QObject *sender) {
+        LabelAvarageClick(sender);
+    };
+
+    Image21 = Place(new TImage(this), "Image21", {208, 0, 32, 32}, false);
+    Image21->SetPicture(Pictures::CyanBall());
+
+    PanelBestEver = Place(new TPanel(this), "PanelBestEver", {35, 35, 350, 353}, true);
+    PanelBestEver->SetCaption(QStringLiteral("PanelBestEver"));
+    SetColours(PanelBestEver, clWindowText(), clBtnFace(), true);
+    PanelBestEver->OnEnter = [this](QObject *sender) {
+        PanelBestEverEnter(sender);
+    };
+
+    Label7 = MakeLabel(PanelBestEver, "Label7", {151, 5, 113, 29}, "Best Ever", true, true);
+    Label7->setFont(SansFont(24, true));
+
+    StringGridResults = Place(new TStringGrid(2, 15, PanelBestEver), "StringGridResults",
+                              {35, 42, 350, 379}, true);
+    StringGridResults->setFont(SansFont(21, true));
+    for (int c = 0; c < 2; ++c)
+        StringGridResults->SetColWidth(c, 125);
+
+    ListBox1 = Place(new QListWidget(PanelBestEver), "ListBox1", {17, 304, 375, 76}, false);
+    ListBox1->setFont(SansFont(21, true));
+    ListBox1->setEnabled(false);
+    ListBox1->setSortingEnabled(false);
+
+    PanelGameOver = Place(new TPanel(this), "PanelGameOver", {98, 82, 233, 199}, true);
+    PanelGameOver->setFont(SansFont(24, true));
+    SetColours(PanelGameOver, clWindowText(), clBtnFace(), true);
+
+    Label6 = MakeLabel(PanelGameOver, "Label6", {50, 21, 133, 29}, "Game Over", true, true);
+
+    Image1 = Place(new TImage(PanelGameOver), "Image1", {12, 151, 209, 33}, true);
+    Image1->SetPicture(TransparentByLowerLeft(Pictures::Signature()));
+    Image1->setCursor(Qt::PointingHandCursor);
+    Image1->setToolTip(QString()); // the hint "Send an email to author of this program" stays off
+    Image1->OnClick = [this](QObject *sender) {
+        Image1Click(sender);
+    };
+
+    ActionNewGame = new TAction(QStringLiteral("New Game"), this);
+    ActionNewGame->setObjectName(QStringLiteral("ActionNewGame"));
+    ActionNewGame->OnExecute = [this](QObject *sender) {
+        ActionNewGameExecute(sender);
+    };
+    ActionShowResults = new TAction(QString(), this);
+    ActionShowResults->setObjectName(QStringLiteral("ActionShowResults"));
+    ActionShowResults->OnExecute = [this](QObject *sender) {
+        ActionShowResultsExecute(sender);
+    };
+    ActionAbout = new TAction(QStringLiteral("About"), this);
+    ActionAbout->setObjectName(QStringLiteral("ActionAbout"));
+
+    BitBtnNewGame = Place(new TBitBtn(PanelGameOver), "BitBtnNewGame", {40, 65, 153, 73}, true);
+    BitBtnNewGame->Layout = TGlyphLayout::Top;
+    BitBtnNewGame->SetAction(ActionNewGame);
+    BitBtnNewGame->SetGlyph(QPixmap::fromImage(TransparentByLowerLeft(Pictures::FourFaces())));
+
+    ProgressBarFull = Place(new QProgressBar(this), "ProgressBarFull", {0, 35, 35, 350}, true);
+    ProgressBarFull->setOrientation(Qt::Vertical);
+    ProgressBarFull->setRange(0, 100);
+    ProgressBarFull->setValue(0);
+    ProgressBarFull->setTextVisible(false);
+
+    FieldButton = Place(new TBitBtn(this), "FieldButton", {152, 8, 75, 25}, false);
+    FieldButton->SetCaption(QStringLiteral("FieldButton"));
+    FieldButton->setFont(SansFont(11));
+    SetColours(FieldButton, clBlack, QColor(), false);
+    FieldButton->DragAutomatic = true;
+    FieldButton->OnMouseDown = [this](TBitBtn *s, Qt::MouseButton b) {
+        FieldButtonOrgMouseDown(s, b);
+    };
+    FieldButton->OnMouseUp = [this](TBitBtn *s, Qt::MouseButton b) {
+        FieldButtonOrgMouseUp(s, b);
+    };
+    FieldButton->OnStartDrag = [this](TBitBtn *s) {
+        FieldButtonStartDrag(s);
+    };
+    FieldButton->OnEndDrag = [this](TBitBtn *s, TBitBtn *t) {
+        FieldButtonEndDrag(s, t);
+    };
+    FieldButton->OnDragDrop = [this](TBitBtn *s, TBitBtn *src) {
+        FieldButtonDragDrop(s, src);
+    };
+    FieldButton->OnDragOver = [this](TBitBtn *s, TBitBtn *src, bool &accept) {
+        FieldButtonDragOver(s, src, accept);
+    };
+    connect(FieldButton, &QAbstractButton::clicked, this,
+            [this] { FieldButtonClick(FieldButton); });
+
+    PanelTrackBar = Place(new TPanel(this), "PanelTrackBar", {0, 424, 409, 41}, true);
+    PanelTrackBar->SetCaption(QStringLiteral("PanelTrackBar"));
+
+    BitBtnPause = Place(new TBitBtn(this), "BitBtnPause", {175, 460, 41, 41}, true);
+    BitBtnPause->SetGlyph(SpeedButtonGonzalez->Glyph());
+    connect(BitBtnPause, &QAbstractButton::clicked, this,
+            [this] { BitBtnPauseClick(BitBtnPause); });
+
+    ProgressBarVrednost
+        = Place(new QProgressBar(this), "ProgressBarVrednost", {388, 35, 35, 350}, true);
+    ProgressBarVrednost->setOrientation(Qt::Vertical);
+    ProgressBarVrednost->setRange(0, 10);
+    ProgressBarVrednost->setValue(2);
+    ProgressBarVrednost->setTextVisible(false);
+
+    // Image lists: 32 x 32 pictures with masks, six in each.
+    ImageList1 = new TImageList(32, 32, this);
+    ImageList1->setObjectName(QStringLiteral("ImageList1"));
+    for (const QImage &ball : Pictures::Balls())
+        ImageList1->AddWithAlpha(ball);
+    ImageList2 = new TImageList(32, 32, this);
+    ImageList2->setObjectName(QStringLiteral("ImageList2"));
+    for (const QImage &face : Pictures::Faces())
+        ImageList2->AddWithAlpha(face);
+
+    Timer1 = new TTimer(5000, false, this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->OnTimer = [this](QObject *sender) {
+        Timer1Timer(sender);
+    };
+    Timer2 = new TTimer(20000, true, this);
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+    Timer2->OnTimer = [this](QObject *sender) {
+        Timer2Timer(sender);
+    };
+
+    // Controls that draw on their parent lie beneath those with windows of their own.
+    for (QWidget *w : {static_cast<QWidget *>(Label1), static_cast<QWidget *>(Label2),
+                       static_cast<QWidget *>(Label3), static_cast<QWidget *>(Label4),
+                       static_cast<QWidget *>(LabelRes), static_cast<QWidget *>(LabelMax),
+                       static_cast<QWidget *>(LabelKoef), static_cast<QWidget *>(LabelAvarage),
+                       static_cast<QWidget *>(Image21)})
+        w->lower();
+
+    // Keyboard order.
+    setTabOrder(PanelGameOver, PanelBestEver);
+    setTabOrder(PanelBestEver, PanelTrackBar);
+    setTabOrder(PanelTrackBar, BitBtnPause);
+    setTabOrder(BitBtnPause, ProgressBarFull);
+    setTabOrder(ProgressBarFull, ProgressBarVrednost);
+    setTabOrder(ProgressBarVrednost, FieldButton);
+
+    // The display-change watcher, with the design-time snapshot stored with the window.
+    OrbDisplayChange1 = new TOrbDisplayChange(this);
+    OrbDisplayChange1->BeforeDisplayChange
+        = [this](QObject *sender, TSysParams *dt, TSysParams *rt, TRect formRect, bool &canResize) {
+              OrbDisplayChange1BeforeDisplayChange(sender, dt, rt, formRect, canResize);
+          };
+}

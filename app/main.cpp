@@ -1,0 +1,37 @@
+// Orbalon: the entry. Sets the application title, creates the main window, runs the event loop.
+
+#include "app/main_form.h"
+#include "platform/application.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+// The game is a desktop program. Without a display Qt would abort with a long message; say
+// plainly what is needed instead.
+bool HasDisplay() {
+    const char *platform = std::getenv("QT_QPA_PLATFORM");
+    if (platform && *platform && std::strncmp(platform, "xcb", 3) != 0
+        && std::strncmp(platform, "wayland", 7) != 0)
+        return true;
+    const char *x11 = std::getenv("DISPLAY");
+    const char *wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 && *x11) || (wayland && *wayland);
+}
+} // namespace
+
+int main(int argc, char **argv) {
+    if (!HasDisplay()) {
+        std::fprintf(stderr, "Orbalon needs a desktop session to show its window; without one, "
+                             "run it under a virtual display, e.g. `Xvfb :5 & DISPLAY=:5 "
+                             "orbalon`.\n");
+        return 2;
+    }
+    TApplication app(argc, argv);
+    // The title the shell shows. No display name is set: Qt would append it to every caption.
+    TApplication::setApplicationName(QStringLiteral("Orbalon"));
+    TMainForm MainForm;
+    MainForm.show();
+    return TApplication::exec();
+}

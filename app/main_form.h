@@ -1,0 +1,200 @@
+#pragma once
+// TMainForm: the game's one window and the map of the game. It declares the designed controls,
+// the buttons made at run time, the game state and every routine of the game. Each routine is
+// defined in the folder of its subsystem (board/moves.cpp defines MoveBall, game/status.cpp
+// UpdateStatus, ...); the routines call one another re-entrantly: a status update drops balls,
+// each dropped ball runs a status update, and a status update can end the game and open a modal
+// dialog while the timers keep ticking.
+
+#include "board/board_rules.h"
+#include "platform/buttons.h"
+#include "platform/checked.h"
+#include "platform/controls.h"
+#include "platform/pictures.h"
+#include "platform/rect.h"
+#include "platform/timer.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QWidget>
+
+#include <cstdint>
+#include <memory>
+
+class TOrbDisplayChange;
+class TSysParams;
+
+// One button slot: the visible button and the value the rules work on.
+struct TCell {
+    TBitBtn *Button = nullptr;
+    int32_t Value = 0;
+};
+
+// The board: Field[X][Y], column X 1..10, row Y 1..10, every access range-tested.
+using TFieldColumn = TRangeArray<TCell, 1, 10>;
+using TField = TRangeArray<TFieldColumn, 1, 10>;
+
+class TMainForm : public QWidget {
+    Q_OBJECT
+public:
+    // Builds the designed controls (app/form_controls.cpp), then runs FormCreate.
+    explicit TMainForm(QWidget *parent = nullptr);
+    ~TMainForm() override;
+
+    // ---- Designed controls, in their order of creation ----------------------------------
+    TLabel *Label1 = nullptr;
+    TLabel *Label2 = nullptr;
+    TLabel *Label3 = nullptr;
+    TLabel *Label4 = nullptr;
+    TLabel *LabelRes = nullptr;
+    TLabel *LabelMax = nullptr;
+    TLabel *LabelKoef = nullptr;
+    TSpeedButton *SpeedButtonGonzalez = nullptr; // holds the running picture
+    TSpeedButton *SpeedButtonVucko = nullptr;    // holds the paused picture
+    TLabel *LabelAvarage = nullptr;
+    TImage *Image21 = nullptr;
+    TPanel *PanelBestEver = nullptr;
+    TLabel *Label7 = nullptr;
+    TStringGrid *StringGridResults = nullptr;
+    QListWidget *ListBox1 = nullptr; // hidden mirror of the results file while one is recorded
+    TPanel *PanelGameOver = nullptr;
+    TLabel *Label6 = nullptr;
+    TImage *Image1 = nullptr;
+    TBitBtn *BitBtnNewGame = nullptr;
+    QProgressBar *ProgressBarFull = nullptr;
+    TBitBtn *FieldButton = nullptr; // hidden template whose handlers every cell takes
+    TPanel *PanelTrackBar = nullptr;
+    TBitBtn *BitBtnPause = nullptr;
+    QProgressBar *ProgressBarVrednost = nullptr;
+
+    // ---- Non-visual components ------------------------------------------------------------
+    TAction *ActionNewGame = nullptr;
+    TAction *ActionShowResults = nullptr;
+    TAction *ActionAbout = nullptr;
+    TImageList *ImageList1 = nullptr; // ball pictures: 0 a green face, 1..5 the ball colours
+    TImageList *ImageList2 = nullptr; // track-bar faces
+    TTimer *Timer1 = nullptr;         // the drop timer
+    TTimer *Timer2 = nullptr;         // the resume timer, every 20 s
+    TOrbDisplayChange *OrbDisplayChange1 = nullptr;
+
+    // ---- Buttons made at run time -------------------------------------------------------
+    TField Field;
+    TRangeArray<TCell, 1, 5> NextBalls;
+    TRangeArray<TCell, 1, 10> TrackButtons;
+
+    // ---- Game state ---------------------------------------------------------------------
+    int32_t Score = 0;
+    int32_t Koef = 0;
+    int32_t NewBallCount = 0;
+    int32_t MoveCount = 0;
+    int32_t NextSlots = 0;
+    bool GameOver = false;
+    bool Running = false;
+    bool TimerBlocked = false;
+    uint32_t GameStartTick = 0;
+    uint32_t ScoredMoves = 0;
+    uint32_t AvgMoveTime = 0;
+    uint32_t MoveBonus = 0;
+    uint32_t BonusTotal = 0;
+    int32_t BestScore = 0;
+    int32_t LowestBest = 0;
+    QString PlayerName = QStringLiteral("Your Name Please");
+    bool LabelsSwapped = false;
+    int32_t TrackLevel = 0;
+    int32_t ButWidth = 38;
+
+    // ---- Input state --------------------------------------------------------------------
+    int32_t SourceIndex = -1;
+    int32_t DestIndex = -1;
+    int32_t DragSource = -1;
+    int32_t DragTarget = -1;
+    TBitBtn *CurrentButton = nullptr;
+
+    // ---- Start-up and the board's buttons (app/form.cpp) ---------------------------------
+    void FormCreate(QObject *Sender);
+    void FormDestroy(QObject *Sender);
+    void CreateTable();
+    void FreeTable();
+    void ClearTable();
+    void ActionNewGameExecute(QObject *Sender);
+
+    // ---- Cells (board/cells.cpp) --------------------------------------------------------
+    TBitBtn *ButtonWithIndex(int32_t Index);
+    int32_t CellValue(int32_t Index);
+    bool IsOccupied(int32_t Index);
+    bool AssignButton(int32_t Index, int32_t Colour);
+    int32_t CountFreeCells();
+    void ShowCellInfo(int32_t Index);
+    TValueGrid Values() const; // the 100 cell values by index
+
+    // ---- Reachability and moves (board/moves.cpp) ---------------------------------------
+    bool CanReach(int32_t Source, int32_t Target);
+    void FloodFill(int32_t X, int32_t Y);
+    bool MoveBall(int32_t Source, int32_t Target);
+
+    // ---- Lines (board/lines.cpp) --------------------------------------------------------
+    bool CheckLines(int32_t Index, bool Scoring);
+    TLineResult VerticalLine(int32_t Index);
+    TLineResult HorizontalLine(int32_t Index);
+    TLineResult DiagonalLineDown(int32_t Index);
+    TLineResult DiagonalLineUp(int32_t Index);
+    void ClearButton(int32_t X, int32_t Y);
+
+    // ---- Drops and the preview (board/drops.cpp) ----------------------------------------
+    void ShowNextBalls();
+    void DropBalls();
+
+    // ---- Click and drag (board/input.cpp) -----------------------------------------------
+    void FieldButtonClick(QObject *Sender);
+    void FieldButtonStartDrag(TBitBtn *Sender);
+    void FieldButtonDragOver(TBitBtn *Sender, TBitBtn *Source, bool &Accept);
+    void FieldButtonDragDrop(TBitBtn *Sender, TBitBtn *Source);
+    void FieldButtonEndDrag(TBitBtn *Sender, TBitBtn *Target);
+
+    // ---- Right-button hint (board/hint.cpp) ---------------------------------------------
+    void FieldButtonOrgMouseDown(TBitBtn *Sender, Qt::MouseButton Button);
+    int32_t CountRun(int32_t i, int32_t c, int32_t dX, int32_t dY);
+    void HideRun(int32_t i, int32_t c, int32_t dX, int32_t dY);
+
+    // ---- Status (game/status.cpp) -------------------------------------------------------
+    void UpdateStatus();
+
+    // ---- Timers and pause (game/timers.cpp) ---------------------------------------------
+    void Timer1Timer(QObject *Sender);
+    void Timer2Timer(QObject *Sender);
+    void BitBtnPauseClick(QObject *Sender);
+    void StopTimer();
+    void ResumeTimer();
+
+    // ---- Score labels and track bar (game/track_bar.cpp) --------------------------------
+    void UpdateTrackBar(int32_t S);
+    void SwapResultLabels();
+
+    // ---- Game over and restart (game/game_over.cpp) -------------------------------------
+    void EndGame();
+    void FormCloseQuery(QObject *Sender, bool &CanClose);
+    void FieldButtonOrgMouseUp(TBitBtn *Sender, Qt::MouseButton Button);
+    void Image1Click(QObject *Sender);
+    void LabelAvarageClick(QObject *Sender);
+
+    // ---- Best results (results/best_ever.cpp, results/save_result.cpp) ------------------
+    void PanelBestEverEnter(QObject *Sender);
+    void ActionShowResultsExecute(QObject *Sender);
+    void SaveResult();
+
+    // ---- Display change (app/display_reaction.cpp) --------------------------------------
+    void OrbDisplayChange1BeforeDisplayChange(QObject *Sender, TSysParams *DT, TSysParams *RT,
+                                              TRect FormRect, bool &CanResize);
+
+    // The caption shown in the title bar (no application name appended).
+    static constexpr const char *DesignCaption = "ORBALON";
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void CreateControls(); // app/form_controls.cpp: the window's designed controls
+    // Sets the client area; the window's outer size follows.
+    void SetClientSize(int width, int height);
+};

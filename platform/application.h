@@ -1,0 +1,19 @@
+#pragma once
+// The application object. An error that leaves an event handler (a click, a timer tick, a dialog
+// answer) is caught where events are dispatched, shown to the player, and the program goes on.
+
+#include <QApplication>
+
+#include <exception>
+
+class TApplication : public QApplication {
+    Q_OBJECT
+public:
+    TApplication(int &argc, char **argv);
+    bool notify(QObject *receiver, QEvent *event) override;
+
+    // The default error report: shows the error's text in a message box.
+    static void HandleException(const std::exception &error);
+    // How many errors the default report has shown (for tests and the soak run).
+    static int ReportedErrors();
+};

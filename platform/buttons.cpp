@@ -1,0 +1,167 @@
+#include "platform/buttons.h"
+
+#include "platform/pictures.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+TAction::TAction(const QString &caption, QObject *parent)
+    : QObject(parent)
+    , caption_(caption) {}
+
+void TAction::Execute(QObject *sender) {
+    if (OnExecute)
+        OnExecute(sender);
+}
+
+TBitBtn::TBitBtn(QWidget *parent)
+    : QPushButton(parent) {
+    setFocusPolicy(Qt::StrongFocus);
+    setAutoDefault(false);
+}
+
+TBitBtn::~TBitBtn() = default;
+
+void TBitBtn::SetGlyph(const QPixmap &glyph) {
+    PictureFaults::Check();
+    glyph_ = glyph;
+    update();
+}
+
+void TBitBtn::SetAction(TAction *action) {
+    if (action_)
+        disconnect(this, &QAbstractButton::clicked, action_, nullptr);
+    action_ = action;
+    if (!action_)
+        return;
+    if (!action_->Caption().isEmpty())
+        setText(action_->Caption());
+    connect(this, &QAbstractButton::clicked, action_, [this] {
+        if (action_)
+            action_->Execute(this);
+    });
+}
+
+void TBitBtn::paintEvent(QPaintEvent *) {
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    option.icon = QIcon();
+    painter.drawControl(QStyle::CE_PushButtonBevel, option);
+
+    const QRect area = rect().adjusted(2, 2, -2, -2);
+    const QString caption = text();
+    const QFontMetrics metrics(font());
+    QSize glyphSize;
+    if (!glyph_.isNull())
+        glyphSize = glyph_.deviceIndependentSize().toSize();
+    const int spacing = (!glyph_.isNull() && !caption.isEmpty()) ? 4 : 0;
+    const int textW = caption.isEmpty() ? 0 : metrics.horizontalAdvance(caption);
+    const int textH = caption.isEmpty() ? 0 : metrics.height();
+    const QPoint shift = isDown() ? QPoint(1, 1) : QPoint();
+
+    QRect glyphRect;
+    QRect textRect;
+    if (Layout == TGlyphLayout::Top) {
+        const int total = glyphSize.height() + spacing + textH;
+        const int top = area.top() + (area.height() - total) / 2;
+        glyphRect = QRect(area.left() + (area.width() - glyphSize.width()) / 2, top,
+                          glyphSize.width(), glyphSize.height());
+        textRect = QRect(area.left(), top + glyphSize.height() + spacing, area.width(), textH);
+    } else {
+        const int total = glyphSize.width() + spacing + textW;
+        const int left = area.left() + (area.width() - total) / 2;
+        glyphRect = QRect(left, area.top() + (area.height() - glyphSize.height()) / 2,
+                          glyphSize.width(), glyphSize.height());
+        textRect = QRect(left + glyphSize.width() + spacing, area.top(), textW, area.height());
+    }
+    if (!glyph_.isNull())
+        painter.drawPixmap(glyphRect.translated(shift), glyph_);
+    if (!caption.isEmpty()) {
+        painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
+                                       QPalette::ButtonText));
+        painter.drawText(textRect.translated(shift), Qt::AlignCenter, caption);
+    }
+    if (hasFocus() && Layout == TGlyphLayout::Top) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect().adjusted(4, 4, -4, -4);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
+}
+
+TBitBtn *TBitBtn::dropTargetAt(const QPointF &localPos, bool &accept) {
+    accept = false;
+    QWidget *top = window();
+    const QPoint inTop = mapTo(top, localPos.toPoint());
+    auto *target = qobject_cast<TBitBtn *>(top->childAt(inTop));
+    if (!target || !target->OnDragOver)
+        return nullptr;
+    target->OnDragOver(target, this, accept);
+    return target;
+}
+
+void TBitBtn::mousePressEvent(QMouseEvent *event) {
+    const Qt::MouseButton button = event->button();
+    if (button == Qt::LeftButton && DragAutomatic) {
+        // The press is the start of a drag: no click and no mouse-down event of its own.
+        dragging_ = true;
+        event->accept();
+        setCursor(Qt::PointingHandCursor);
+        if (OnStartDrag)
+            OnStartDrag(this);
+        return;
+    }
+    if (button == Qt::LeftButton) {
+        QPushButton::mousePressEvent(event);
+        return;
+    }
+    // Right and middle presses belong to the button too (a plain QAbstractButton passes them on).
+    event->accept();
+    if (OnMouseDown)
+        OnMouseDown(this, button);
+}
+
+void TBitBtn::mouseMoveEvent(QMouseEvent *event) {
+    if (!dragging_) {
+        QPushButton::mouseMoveEvent(event);
+        return;
+    }
+    bool accept = false;
+    dropTargetAt(event->position(), accept);
+    setCursor(accept ? Qt::PointingHandCursor : Qt::ForbiddenCursor);
+    event->accept();
+}
+
+void TBitBtn::mouseReleaseEvent(QMouseEvent *event) {
+    const Qt::MouseButton button = event->button();
+    if (button == Qt::LeftButton && dragging_) {
+        dragging_ = false;
+        unsetCursor();
+        event->accept();
+        bool accept = false;
+        TBitBtn *target = dropTargetAt(event->position(), accept);
+        if (!accept)
+            target = nullptr;
+        if (target && target->OnDragDrop)
+            target->OnDragDrop(target, this);
+        if (OnEndDrag)
+            OnEndDrag(this, target);
+        return;
+    }
+    if (button == Qt::LeftButton) {
+        QPushButton::mouseReleaseEvent(event);
+        return;
+    }
+    event->accept();
+    if (OnMouseUp)
+        OnMouseUp(this, button);
+}
+
+TSpeedButton::TSpeedButton(QWidget *parent)
+    : QWidget(parent) {
+    setVisible(false);
+}

@@ -1,0 +1,94 @@
+#pragma once
+// Buttons with pictures, in the shape the game expects: a Glyph (a picture or none), a Tag, a
+// Caption, an Action, and events that are plain functions (an unassigned event is skipped).
+// A button in automatic drag mode starts a drag on a left press at once, with no threshold.
+
+#include <QAbstractButton>
+#include <QObject>
+#include <QPixmap>
+#include <QPushButton>
+#include <QWidget>
+
+#include <functional>
+
+class TAction : public QObject {
+    Q_OBJECT
+public:
+    explicit TAction(const QString &caption = QString(), QObject *parent = nullptr);
+    QString Caption() const { return caption_; }
+    void SetCaption(const QString &caption) { caption_ = caption; }
+    // Runs OnExecute with the control that triggered the action.
+    void Execute(QObject *sender);
+    std::function<void(QObject *sender)> OnExecute;
+
+private:
+    QString caption_;
+};
+
+class TBitBtn;
+
+// Where a glyph sits relative to the caption.
+enum class TGlyphLayout { Left, Top };
+
+class TBitBtn : public QPushButton {
+    Q_OBJECT
+public:
+    explicit TBitBtn(QWidget *parent = nullptr);
+    ~TBitBtn() override;
+
+    int Tag() const { return tag_; }
+    void SetTag(int tag) { tag_ = tag; }
+    QString Caption() const { return text(); }
+    void SetCaption(const QString &caption) { setText(caption); }
+
+    const QPixmap &Glyph() const { return glyph_; }
+    // Every change of a button's picture passes through here, and it can fail (EPictureError)
+    // through PictureFaults. A null pixmap empties the picture.
+    void SetGlyph(const QPixmap &glyph);
+    void ClearGlyph() { SetGlyph(QPixmap()); }
+    bool HasGlyph() const { return !glyph_.isNull(); }
+    TGlyphLayout Layout = TGlyphLayout::Left;
+
+    // Links the button to an action: a click executes it; a non-empty action caption becomes
+    // the button's caption.
+    void SetAction(TAction *action);
+    TAction *Action() const { return action_; }
+
+    // Automatic drag: a left press starts a drag at once; the left release belongs to the drag.
+    bool DragAutomatic = false;
+    bool IsDragging() const { return dragging_; }
+
+    std::function<void(TBitBtn *sender, Qt::MouseButton button)> OnMouseDown;
+    std::function<void(TBitBtn *sender, Qt::MouseButton button)> OnMouseUp;
+    std::function<void(TBitBtn *sender)> OnStartDrag;
+    std::function<void(TBitBtn *sender, TBitBtn *source, bool &accept)> OnDragOver;
+    std::function<void(TBitBtn *sender, TBitBtn *source)> OnDragDrop;
+    // target is the button that accepted the drop, or nullptr.
+    std::function<void(TBitBtn *sender, TBitBtn *target)> OnEndDrag;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    TBitBtn *dropTargetAt(const QPointF &localPos, bool &accept);
+
+    int tag_ = 0;
+    QPixmap glyph_;
+    TAction *action_ = nullptr;
+    bool dragging_ = false;
+};
+
+// A hidden button that only keeps a picture (the pause button copies its glyph from one).
+class TSpeedButton : public QWidget {
+    Q_OBJECT
+public:
+    explicit TSpeedButton(QWidget *parent = nullptr);
+    const QPixmap &Glyph() const { return glyph_; }
+    void SetGlyph(const QPixmap &glyph) { glyph_ = glyph; }
+
+private:
+    QPixmap glyph_;
+};

@@ -1,0 +1,85 @@
+#pragma once
+// Small stand-ins for the framework's panels, pictures and grids.
+
+#include <QFrame>
+#include <QLabel>
+#include <QTableWidget>
+
+#include <functional>
+
+// A label. An auto-sized label fits its width to its text on every caption change; a
+// right-aligned one keeps its right edge where it is, any other its left edge.
+class TLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit TLabel(QWidget *parent = nullptr);
+    QString Caption() const { return text(); }
+    void SetCaption(const QString &caption);
+    bool AutoSize = true;
+    int MinWidth = 0;
+    int MaxHeight = 0; // 0: no limit
+    // Left or right; used both for drawing and for which edge an auto-size keeps.
+    void SetAlignment(Qt::Alignment horizontal);
+    Qt::Alignment HorizontalAlignment() const { return alignment() & Qt::AlignHorizontal_Mask; }
+    std::function<void(QObject *sender)> OnClick;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    void fitToText();
+};
+
+// A raised panel that draws its caption in the middle, under its children.
+class TPanel : public QFrame {
+    Q_OBJECT
+public:
+    explicit TPanel(QWidget *parent = nullptr);
+    QString Caption() const { return caption_; }
+    void SetCaption(const QString &caption);
+    std::function<void(QObject *sender)> OnEnter; // the focus entered the panel or a child
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QString caption_;
+};
+
+// A picture stretched to its bounds; optionally drawn with its lower-left colour transparent.
+class TImage : public QWidget {
+    Q_OBJECT
+public:
+    explicit TImage(QWidget *parent = nullptr);
+    void SetPicture(const QImage &picture) {
+        picture_ = picture;
+        update();
+    }
+    const QImage &Picture() const { return picture_; }
+    std::function<void(QObject *sender)> OnClick;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    QImage picture_;
+};
+
+// A grid of texts with one fixed column and one fixed row drawn in the header look.
+class TStringGrid : public QTableWidget {
+    Q_OBJECT
+public:
+    TStringGrid(int columns, int rows, QWidget *parent = nullptr);
+    QString Cell(int column, int row) const;
+    void SetCell(int column, int row, const QString &text);
+    // Rows beyond the shown ones are kept, so that every line of a long file has its row.
+    int RowCount() const { return rowCount(); }
+    int GridLineWidth() const { return 1; }
+    int ColWidth(int column) const { return columnWidth(column); }
+    void SetColWidth(int column, int width) { setColumnWidth(column, width); }
+    int ShownRows() const { return shownRows_; }
+
+private:
+    int shownRows_;
+};

@@ -1,0 +1,53 @@
+#pragma once
+// The game's three dialogs behind one interface: a message, a Yes/No confirmation and a text
+// query. The real ones are modal Qt dialogs (timers keep firing while they are open); tests
+// install ScriptedDialogs, which records every text and gives the answers the test sets.
+
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+#include <functional>
+#include <optional>
+
+class TDialogs {
+public:
+    virtual ~TDialogs() = default;
+    virtual void ShowMessage(const QString &text) = 0;
+    // A confirmation with the buttons Yes and No; true only for Yes.
+    virtual bool ConfirmYesNo(const QString &text) = 0;
+    // True on OK with `value` replaced by the text typed; false on Cancel, `value` untouched.
+    virtual bool InputQuery(const QString &caption, const QString &prompt, QString &value) = 0;
+};
+
+class QtDialogs : public TDialogs {
+public:
+    void ShowMessage(const QString &text) override;
+    bool ConfirmYesNo(const QString &text) override;
+    bool InputQuery(const QString &caption, const QString &prompt, QString &value) override;
+};
+
+class ScriptedDialogs : public TDialogs {
+public:
+    struct Record {
+        QString kind; // "message", "confirm" or "input"
+        QString text; // the message, the question, or caption + "|" + prompt + "|" + preset
+    };
+
+    void ShowMessage(const QString &text) override;
+    bool ConfirmYesNo(const QString &text) override;
+    bool InputQuery(const QString &caption, const QString &prompt, QString &value) override;
+
+    QStringList Messages() const;
+    std::vector<Record> records;
+    // Answers used in turn; an empty queue answers No and Cancel.
+    std::deque<bool> confirmAnswers;
+    std::deque<std::optional<QString>> inputAnswers; // nullopt = Cancel
+    // Runs while a dialog is "open", to play the part of events arriving during a modal loop.
+    std::function<void(const Record &)> whileOpen;
+};
+
+// The dialogs in use; the real ones unless a test installed others.
+TDialogs &Dialogs();
+// Installs `dialogs` (not owned) or, with nullptr, the real ones again.
+void SetDialogs(TDialogs *dialogs);

@@ -1,0 +1,159 @@
+#include "platform/pictures.h"
+
+#include "platform/checked.h"
+
+#include <QPainter>
+
+#include <random>
+
+namespace {
+int pendingFailures = 0;
+int raisedFailures = 0;
+double failProbability = 0.0;
+std::mt19937 failRandom;
+} // namespace
+
+namespace PictureFaults {
+void FailNext(int count) {
+    pendingFailures = count;
+}
+void FailRandomly(double probability, unsigned seed) {
+    failProbability = probability;
+    failRandom.seed(seed);
+}
+int Pending() {
+    return pendingFailures;
+}
+int Raised() {
+    return raisedFailures;
+}
+void Reset() {
+    pendingFailures = 0;
+    raisedFailures = 0;
+    failProbability = 0.0;
+}
+void Check() {
+    bool fail = false;
+    if (pendingFailures > 0) {
+        --pendingFailures;
+        fail = true;
+    } else if (failProbability > 0.0) {
+        fail = std::uniform_real_distribution<double>(0.0, 1.0)(failRandom) < failProbability;
+    }
+    if (fail) {
+        ++raisedFailures;
+        throw EPictureError();
+    }
+}
+} // namespace PictureFaults
+
+QImage TransparentByLowerLeft(const QImage &picture) {
+    QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+    if (image.isNull())
+        return image;
+    const QRgb key = image.pixel(0, image.height() - 1) | 0xff000000u;
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if ((line[x] | 0xff000000u) == key)
+                line[x] = 0;
+    }
+    return image;
+}
+
+TImageList::TImageList(int width, int height, QObject *parent)
+    : QObject(parent)
+    , width_(width)
+    , height_(height) {}
+
+void TImageList::SetWidth(int width) {
+    if (width == width_)
+        return;
+    images_.clear();
+    width_ = width;
+    emit changed();
+}
+
+void TImageList::SetHeight(int height) {
+    if (height == height_)
+        return;
+    images_.clear();
+    height_ = height;
+    emit changed();
+}
+
+void TImageList::Add(const QImage &picture, const QImage &mask) {
+    const QSize size(width_, height_);
+    QImage pic = picture.convertToFormat(QImage::Format_ARGB32);
+    QImage msk = mask.convertToFormat(QImage::Format_Grayscale8);
+    if (pic.size() != size)
+        pic = pic.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (msk.size() != size)
+        msk = msk.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage out(size, QImage::Format_ARGB32);
+    for (int y = 0; y < height_; ++y) {
+        const auto *p = reinterpret_cast<const QRgb *>(pic.constScanLine(y));
+        const uchar *m = msk.constScanLine(y);
+        auto *o = reinterpret_cast<QRgb *>(out.scanLine(y));
+        for (int x = 0; x < width_; ++x) {
+            const int alpha = 255 - m[x];
+            if (alpha == 0) {
+                o[x] = 0;
+                continue;
+            }
+            // The picture was composed over white; take the white back out of the edge pixels.
+            auto unblend = [alpha](int c) {
+                const int v = (c * 255 - (255 - alpha) * 255 + alpha / 2) / alpha;
+                return v < 0 ? 0 : (v > 255 ? 255 : v);
+            };
+            o[x] = qRgba(unblend(qRed(p[x])), unblend(qGreen(p[x])), unblend(qBlue(p[x])), alpha);
+        }
+    }
+    images_.push_back(out);
+    emit changed();
+}
+
+void TImageList::AddWithAlpha(const QImage &picture) {
+    QImage pic = picture.convertToFormat(QImage::Format_ARGB32);
+    if (pic.size() != QSize(width_, height_))
+        pic = pic.scaled(width_, height_, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    images_.push_back(pic);
+    emit changed();
+}
+
+void TImageList::Clear() {
+    images_.clear();
+    emit changed();
+}
+
+void TImageList::AddImages(const TImageList &other) {
+    for (const QImage &image : other.images_)
+        AddWithAlpha(image);
+}
+
+const QImage &TImageList::Image(int index) const {
+    if (index < 0 || index >= Count())
+        throw ERangeError();
+    return images_[static_cast<size_t>(index)];
+}
+
+void TImageList::Draw(int index, QImage &picture, QImage &mask) const {
+    const QImage &image = Image(index);
+    picture = QImage(width_, height_, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    {
+        QPainter painter(&picture);
+        painter.drawImage(0, 0, image);
+    }
+    mask = QImage(width_, height_, QImage::Format_Grayscale8);
+    for (int y = 0; y < height_; ++y) {
+        const auto *s = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        uchar *m = mask.scanLine(y);
+        for (int x = 0; x < width_; ++x)
+            m[x] = static_cast<uchar>(255 - qAlpha(s[x]));
+    }
+}
+
+QPixmap TImageList::GetBitmap(int index) const {
+    return QPixmap::fromImage(Image(index));
+}

@@ -1,0 +1,70 @@
+#pragma once
+// Pictures: image lists of equally sized pictures with masks, and the one place where a
+// button's picture changes. That place can be told to fail, so the game's message-and-retry
+// handling of picture failures can be exercised for real.
+
+#include <QImage>
+#include <QObject>
+#include <QPixmap>
+
+#include <stdexcept>
+#include <vector>
+
+class EPictureError : public std::runtime_error {
+public:
+    EPictureError()
+        : std::runtime_error("The picture could not be changed") {}
+};
+
+// Test hook for picture failures. Each call of Check() consumes one armed failure and throws.
+namespace PictureFaults {
+void FailNext(int count);
+// Fail each picture change with the given probability (0 switches it off); seeded for repeats.
+void FailRandomly(double probability, unsigned seed);
+int Pending();
+int Raised();
+void Reset();
+void Check();
+} // namespace PictureFaults
+
+// A picture whose pixels of the lower-left pixel's colour become transparent: the rule for
+// button glyphs and the game-over signature.
+QImage TransparentByLowerLeft(const QImage &picture);
+
+// Equally sized pictures, each with a mask. Internally a picture keeps its transparency as alpha;
+// Draw() hands it out as the classic pair of a picture on white and a black-on-white mask.
+class TImageList : public QObject {
+    Q_OBJECT
+public:
+    TImageList(int width, int height, QObject *parent = nullptr);
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    int Count() const { return static_cast<int>(images_.size()); }
+    // Changing the size of a list empties it, as an image list does.
+    void SetWidth(int width);
+    void SetHeight(int height);
+
+    // Appends a picture and its mask (black where opaque, white where transparent, grey between).
+    // Both are scaled to the list's size if they differ.
+    void Add(const QImage &picture, const QImage &mask);
+    // Appends a picture whose alpha channel is its mask.
+    void AddWithAlpha(const QImage &picture);
+    void Clear();
+    void AddImages(const TImageList &other);
+
+    // Draws image `index` onto `picture` and its mask onto `mask`, both first sized to the list
+    // and filled white. Throws ERangeError for an index outside 0..Count-1.
+    void Draw(int index, QImage &picture, QImage &mask) const;
+    // The picture with its transparency, for a glyph. Throws ERangeError for a bad index.
+    QPixmap GetBitmap(int index) const;
+    const QImage &Image(int index) const;
+
+signals:
+    void changed();
+
+private:
+    int width_;
+    int height_;
+    std::vector<QImage> images_; // ARGB32, straight alpha
+};

@@ -1,0 +1,55 @@
+#pragma once
+// The clock, the random numbers and the program's folder: injectable, so tests fix time, seed
+// and the folder that holds "Results.txt".
+
+#include <QString>
+
+#include <cstdint>
+#include <random>
+
+class TClock {
+public:
+    virtual ~TClock() = default;
+    // Milliseconds since the system started, unsigned 32-bit: wraps after about 49.7 days.
+    virtual uint32_t GetTickCount() = 0;
+};
+
+class TRandom {
+public:
+    virtual ~TRandom() = default;
+    // Seeds the generator from the time of day.
+    virtual void Randomize() = 0;
+    // A uniform integer 0..n-1 (0 when n <= 0).
+    virtual int32_t Random(int32_t n) = 0;
+};
+
+// A fixed clock for tests: it reads what the test sets.
+class TFixedClock : public TClock {
+public:
+    uint32_t now = 0;
+    uint32_t GetTickCount() override { return now; }
+};
+
+// A generator whose Randomize() keeps the seed a test gave it, so runs repeat.
+class TSeededRandom : public TRandom {
+public:
+    explicit TSeededRandom(uint32_t seed)
+        : engine_(seed) {}
+    void Randomize() override {}
+    int32_t Random(int32_t n) override;
+
+private:
+    std::mt19937 engine_;
+};
+
+TClock &Clock();
+void SetClock(TClock *clock); // nullptr: the system's clock
+TRandom &Rng();
+void SetRandom(TRandom *random); // nullptr: the time-seeded generator
+
+// The folder that holds the executable, where the game keeps "Results.txt".
+QString ProgramFolder();
+void SetProgramFolder(const QString &folder); // empty: the executable's folder again
+
+// Asks the desktop to open a mailto: link. The result is not looked at.
+void OpenMailTo(const QString &address);
