@@ -156,6 +156,8 @@ public:
     void FieldButtonOrgMouseDown(TBitBtn *Sender, Qt::MouseButton Button);
     int32_t CountRun(int32_t i, int32_t c, int32_t dX, int32_t dY);
     void HideRun(int32_t i, int32_t c, int32_t dX, int32_t dY);
+    // Shows again the cells that the hint hid; the restart prompt calls it once it is answered.
+    void RestoreHiddenCells();
 
     // ---- Status (game/status.cpp) -------------------------------------------------------
     void UpdateStatus();

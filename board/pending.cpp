@@ -90,3 +90,4 @@ int32_t TMainForm::CountRun(int32_t, int32_t, int32_t, int32_t) {
 void TMainForm::HideRun(int32_t, int32_t, int32_t, int32_t) {
     ORB_PENDING;
 }
+void TMainForm::RestoreHiddenCells() {}
