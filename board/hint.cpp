@@ -1,0 +1,64 @@
+// The right-button hint: pressing the right button on a cell hides the balls that a ball of the
+// current colour there would join into a line of five or more. Only visibility changes: a hidden
+// ball keeps its value and goes on counting for lines, reachability and free cells.
+
+#include "app/main_form.h"
+#include "platform/retry.h"
+
+#include <array>
+
+namespace {
+struct THintLine {
+    int32_t dX1, dY1; // first step
+    int32_t dX2, dY2; // second step, the opposite way
+};
+// Vertical, horizontal, falling diagonal, rising diagonal.
+constexpr std::array<THintLine, 4> HintLines{{
+    {0, -1, 0, 1},
+    {-1, 0, 1, 0},
+    {-1, -1, 1, 1},
+    {1, -1, -1, 1},
+}};
+} // namespace
+
+// Runs for the right and the middle button (a left press starts a drag instead). Every press
+// records the cell as DragSource; the right one shows the hint for the colour of the cell last
+// looked up, or of the pressed cell when none is.
+void TMainForm::FieldButtonOrgMouseDown(TBitBtn *Sender, Qt::MouseButton Button) {
+    const int32_t i = Sender->Tag();
+    DragSource = i;
+    if (Button == Qt::RightButton) {
+        const int32_t c = CurrentButton ? CellValue(CurrentButton->Tag()) : CellValue(i);
+        for (const THintLine &line : HintLines) {
+            const int32_t a = CountRun(i, c, line.dX1, line.dY1);
+            const int32_t b = CountRun(i, c, line.dX2, line.dY2);
+            if (a + b > 3) {
+                HideRun(i, c, line.dX1, line.dY1);
+                HideRun(i, c, line.dX2, line.dY2);
+            }
+        }
+    }
+    if (CellValue(i) == 0)
+        RetryPicture(QStringLiteral("FieldButtonMouseDown"), [Sender] { Sender->ClearGlyph(); });
+}
+
+int32_t TMainForm::CountRun(int32_t i, int32_t c, int32_t dX, int32_t dY) {
+    return CountRunGrid(Values(), i, c, dX, dY);
+}
+
+void TMainForm::HideRun(int32_t i, int32_t c, int32_t dX, int32_t dY) {
+    int32_t j = i;
+    for (int32_t n = CountRun(i, c, dX, dY); n > 0; --n) {
+        j = StepFrom(j, dX, dY);
+        if (TBitBtn *button = ButtonWithIndex(j))
+            button->hide();
+    }
+}
+
+// The hint never shows its cells again by itself; the restart prompt calls this once answered.
+void TMainForm::RestoreHiddenCells() {
+    for (TFieldColumn &column : Field)
+        for (TCell &cell : column)
+            if (cell.Button)
+                cell.Button->show();
+}

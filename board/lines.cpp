@@ -1,0 +1,95 @@
+// Lines of five or more equal balls through the cell that has just received a ball: finding,
+// clearing and scoring them.
+
+#include "app/main_form.h"
+#include "platform/dialogs.h"
+#include "platform/pictures.h"
+
+#include <array>
+
+TLineResult TMainForm::VerticalLine(int32_t Index) {
+    return FindLine(Values(), Index, TLineKind::Vertical);
+}
+
+TLineResult TMainForm::HorizontalLine(int32_t Index) {
+    return FindLine(Values(), Index, TLineKind::Horizontal);
+}
+
+TLineResult TMainForm::DiagonalLineDown(int32_t Index) {
+    return FindLine(Values(), Index, TLineKind::DiagonalDown);
+}
+
+TLineResult TMainForm::DiagonalLineUp(int32_t Index) {
+    return FindLine(Values(), Index, TLineKind::DiagonalUp);
+}
+
+// Runs the status update before and after, so it may end the game (a full board is not searched)
+// or refill an emptied board. All four searches look at the board before anything is cleared,
+// so a ball where two lines cross counts in both. Several lines at once multiply Koef for this
+// call only: the closing status update sets the band value again.
+bool TMainForm::CheckLines(int32_t Index, bool Scoring) {
+    UpdateStatus();
+    if (GameOver)
+        return false;
+
+    struct TFound {
+        TLineKind kind;
+        TLineResult line;
+    };
+    const std::array<TFound, 4> searches{{
+        {TLineKind::Vertical, VerticalLine(Index)},
+        {TLineKind::Horizontal, HorizontalLine(Index)},
+        {TLineKind::DiagonalDown, DiagonalLineDown(Index)},
+        {TLineKind::DiagonalUp, DiagonalLineUp(Index)},
+    }};
+    int32_t lines = 0;
+    for (const TFound &s : searches)
+        if (s.line.Found)
+            ++lines;
+    const bool result = lines > 0;
+
+    if (result && Scoring) {
+        // The time bonus, once per scoring move, from the average time the status update keeps.
+        ScoredMoves = CheckedAddU(ScoredMoves, 1);
+        MoveBonus = 0;
+        if (AvgMoveTime < 5000) {
+            MoveBonus = (5000 - AvgMoveTime) / 50;
+            Score = CheckedAdd(Score, static_cast<int32_t>(MoveBonus));
+            BonusTotal = CheckedAddU(BonusTotal, MoveBonus);
+        }
+    }
+    if (lines > 1)
+        Koef = CheckedMul(CheckedMul(Koef, lines), 3);
+
+    for (const TFound &s : searches) {
+        if (!s.line.Found)
+            continue;
+        for (int32_t k = 0; k < s.line.Count; ++k)
+            ClearButton(LineCellX(s.line, s.kind, k), LineCellY(s.line, s.kind, k));
+        if (Scoring)
+            Score = CheckedAdd(Score, CheckedMul(s.line.Count, Koef));
+    }
+
+    UpdateStatus();
+    return result;
+}
+
+// Up to six attempts, each failure reported with its number; after the sixth the cell is left
+// as it is (its value already 0) and the caller goes on.
+void TMainForm::ClearButton(int32_t X, int32_t Y) {
+    TCell &cell = Field[X][Y];
+    for (int32_t attempts = 0;;) {
+        try {
+            cell.Value = 0;
+            if (cell.Button)
+                cell.Button->ClearGlyph();
+            return;
+        } catch (const EPictureError &) {
+            ++attempts;
+            Dialogs().ShowMessage(
+                QStringLiteral("ClearButton  X %1 Y %2 n %3").arg(X).arg(Y).arg(attempts));
+            if (attempts > 5)
+                return;
+        }
+    }
+}

@@ -1,0 +1,44 @@
+// Reachability and moving a ball. A ball moves only along free cells by horizontal and vertical
+// steps; a move that completes no line may bring new balls.
+
+#include "app/main_form.h"
+#include "platform/retry.h"
+
+// The search works on a copy of the values, so the board never holds a -1 mark, not even when
+// an error cuts the search short.
+bool TMainForm::CanReach(int32_t Source, int32_t Target) {
+    TValueGrid grid = Values();
+    return CanReachGrid(grid, Source, Target);
+}
+
+void TMainForm::FloodFill(int32_t X, int32_t Y) {
+    TValueGrid grid = Values();
+    FloodFillGrid(grid, X, Y);
+    for (int32_t Index = 0; Index < 100; ++Index)
+        Field[CellX(Index)][CellY(Index)].Value = grid[static_cast<size_t>(Index)];
+}
+
+// Callers never pass Source = Target. May drop balls, end the game and open its dialogs (through
+// CheckLines and DropBalls). From the 15th move of a game on, a running drop timer alone brings
+// new balls; while it is off (paused), every move without a line brings a drop.
+bool TMainForm::MoveBall(int32_t Source, int32_t Target) {
+    if (!CanReach(Source, Target))
+        return false;
+    TBitBtn *from = ButtonWithIndex(Source);
+    TBitBtn *to = ButtonWithIndex(Target);
+    RetryPicture(QStringLiteral("xxx7"), [from, to] {
+        to->ClearGlyph();
+        to->SetGlyph(from->Glyph());
+    });
+    Field[CellX(Target)][CellY(Target)].Value = CellValue(Source);
+    Field[CellX(Source)][CellY(Source)].Value = 0;
+    RetryPicture(QStringLiteral("xxx8"), [from] { from->ClearGlyph(); });
+    MoveCount = CheckedAdd(MoveCount, 1);
+    if (CellValue(Target) <= 0)
+        return false; // an empty source: the move counts, nothing else happens
+    if (!CheckLines(Target, true) && (!Timer1->Enabled() || MoveCount < 15))
+        DropBalls();
+    CurrentButton = nullptr;
+    ResumeTimer();
+    return true;
+}
