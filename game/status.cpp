@@ -1,0 +1,47 @@
+// The status update: the pace of the game re-derived from the free space on the board after every
+// change of it.
+
+#include "app/main_form.h"
+#include "game/pacing.h"
+#include "platform/system.h"
+
+#include <algorithm>
+
+namespace {
+// A progress bar ignores a position outside its range; the game's bars show such a value at the
+// nearer end instead (a multiplier above 10 fills its bar).
+void SetPosition(QProgressBar *bar, int position) {
+    bar->setValue(std::clamp(position, bar->minimum(), bar->maximum()));
+}
+} // namespace
+
+// Re-enters itself through the refill of an emptied board (every dropped ball runs a status
+// update of its own) and may end the game, which can open the modal name dialog.
+void TMainForm::UpdateStatus() {
+    const int32_t free = CountFreeCells();
+    const TPace pace = PaceFor(free, Running, Timer1->Interval());
+    Koef = pace.Koef;
+    NewBallCount = pace.NewBallCount;
+    LabelKoef->SetCaption(QStringLiteral("x ") + QString::number(Koef));
+
+    // The tick difference is modular: across a wrap of the 32-bit counter it is still the time
+    // that has passed, never a negative number.
+    if (ScoredMoves > 0)
+        AvgMoveTime = TicksSince(GameStartTick, Clock().GetTickCount()) / ScoredMoves;
+
+    SetPosition(ProgressBarFull, CheckedSub(100, free));
+    SetPosition(ProgressBarVrednost, Koef);
+
+    // The labels above show this run's values; those below come after a refill or the end of the
+    // game, so they include the refill's bonus and a best score the end has just raised.
+    if (free == 100) {
+        Score = CheckedAdd(Score, 500);
+        BonusTotal = CheckedAddU(BonusTotal, 500);
+        DropBalls();
+    } else if (free <= 0) {
+        EndGame();
+    }
+
+    LabelAvarage->SetCaption(QStringLiteral("Bonus ") + QString::number(BonusTotal));
+    UpdateTrackBar(Score);
+}

@@ -1,0 +1,14 @@
+#include "game/track_level.h"
+
+#include <algorithm>
+
+TTrackLevel TrackLevelFor(int32_t Score, int32_t Best) {
+    TTrackLevel result;
+    result.Above = Score > Best;
+    if (Score <= 0)
+        return result;
+    // Integer division rounding toward zero, as the game counts its tenths.
+    const int64_t level = result.Above ? int64_t{Best} * 10 / Score : int64_t{Score} * 10 / Best;
+    result.Level = static_cast<int32_t>(std::clamp<int64_t>(level, 0, 10));
+    return result;
+}
