@@ -48,6 +48,18 @@ TEST_F(Status, pausedPlayDropsAtLeastFourBallsWithoutTheSpeedBonus) {
     EXPECT_EQ(f.ProgressBarVrednost->value(), 10);
 }
 
+TEST_F(Status, aNewGameShowsTheLastGamesSpeedBonusUntilTheNextUpdate) {
+    TMainForm &f = MakeForm();
+    ASSERT_EQ(f.LabelKoef->Caption(), QStringLiteral("x 2"));
+    f.Timer1->SetInterval(1000); // where the last game's drop timer stopped
+    f.ActionNewGameExecute(f.BitBtnNewGame);
+    ASSERT_GT(f.CountFreeCells(), 50);
+    EXPECT_EQ(f.LabelKoef->Caption(), QStringLiteral("x 6"));
+    EXPECT_EQ(f.Timer1->Interval(), 5000);
+    f.UpdateStatus();
+    EXPECT_EQ(f.LabelKoef->Caption(), QStringLiteral("x 2"));
+}
+
 TEST_F(Status, theAverageMoveTimeCountsFromTheGamesStartAcrossAWrapOfTheTicks) {
     TMainForm &f = MakeForm();
     SetBoard(WovenWithFiveGaps);

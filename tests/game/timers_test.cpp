@@ -184,6 +184,9 @@ TEST_F(Timers, ticksWhileTheNameDialogIsOpenAfterClosingDropNothing) {
         for (int i = 0; i < 2; ++i) {
             f.Timer2Timer(f.Timer2);
             f.Timer1Timer(f.Timer1);
+            // The end of the game blocked the drop timer before it asked for the name.
+            EXPECT_TRUE(f.TimerBlocked);
+            EXPECT_FALSE(f.Timer1->Enabled());
         }
         EXPECT_EQ(Board(), board);
         ++ticksInDialog;
