@@ -183,7 +183,17 @@ public:
     // ---- Best results (results/best_ever.cpp, results/save_result.cpp) ------------------
     void PanelBestEverEnter(QObject *Sender);
     void ActionShowResultsExecute(QObject *Sender);
+    // Can open the modal name dialog; throws EResultsFileError when the file cannot be read or
+    // saved (results/results_file.h).
     void SaveResult();
+    // The lines of ListBox1 as the file's bytes (results/list_box.cpp): ListBox1 shows them.
+    // Unsorted until the first confirmed name, sorted (sorted_lines.h) from then on.
+    std::vector<std::string> ListBox1Lines;
+    bool ListBox1Sorted = false;
+    // Replaces ListBox1's lines by the file's when "Results.txt" exists.
+    void LoadListBox1();
+    // Shows ListBox1Lines in ListBox1.
+    void ShowListBox1();
 
     // ---- Display change (app/display_reaction.cpp) --------------------------------------
     void OrbDisplayChange1BeforeDisplayChange(QObject *Sender, TSysParams *DT, TSysParams *RT,

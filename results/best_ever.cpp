@@ -1,0 +1,54 @@
+// The Best Ever panel: the table of results sorted by score, and the two thresholds read with
+// it, BestScore (what the score labels and the track bar measure against) and LowestBest (what a
+// result must beat to be offered for the table).
+
+#include "app/main_form.h"
+#include "results/file_lines.h"
+#include "results/result_line.h"
+#include "results/results_file.h"
+#include "results/results_order.h"
+#include "results/str_to_int.h"
+
+// Runs at the end of every CreateTable (start-up, display change) and whenever the focus enters
+// the panel. A file that cannot be read throws EResultsFileError before anything changes.
+void TMainForm::PanelBestEverEnter(QObject *) {
+    if (PanelGameOver->isVisible())
+        PanelGameOver->lower();
+    if (!ResultsFileExists()) {
+        // The table keeps what it showed.
+        LowestBest = 1;
+        BestScore = 100;
+        return;
+    }
+
+    std::vector<std::string> lines = ReadResultsFile();
+    SortResults(lines);
+
+    // The table is not cleared first: rows no line reaches keep their texts. Only the rows the
+    // grid has are filled; the others would never be shown, and a long file would cost two grid
+    // items a line. The threshold comes from the sorted lines, not from the table.
+    const size_t rows = static_cast<size_t>(StringGridResults->RowCount());
+    for (size_t i = 0; i < lines.size() && i < rows; ++i) {
+        const bool utf8 = IsValidUtf8(lines[i]);
+        const TResultTexts texts = SplitResult(lines[i]);
+        const int row = static_cast<int>(i);
+        StringGridResults->SetCell(0, row, DecodeResultText(texts.ScoreText, utf8));
+        StringGridResults->SetCell(1, row, DecodeResultText(texts.NameText, utf8));
+    }
+    LowestBest = lines.empty() ? 1 : StrToIntDef(SplitResult(lines.back()).ScoreText, 1);
+    BestScore = StrToIntDef(StringGridResults->Cell(0, 0).toStdString(), 100);
+}
+
+// The action of every preview ball and track-bar step, and of the pause button while the panel
+// shows. Hiding the panel does not restart the drop timer.
+void TMainForm::ActionShowResultsExecute(QObject *) {
+    StopTimer();
+    LoadListBox1();
+    PanelBestEver->setVisible(!PanelBestEver->isVisible());
+    if (PanelBestEver->isVisible()) {
+        PanelBestEver->raise();
+        StopTimer();
+    } else {
+        PanelBestEver->lower();
+    }
+}

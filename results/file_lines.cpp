@@ -1,0 +1,82 @@
+#include "results/file_lines.h"
+
+#include <cstdint>
+
+std::vector<std::string> SplitFileLines(std::string_view bytes) {
+    const size_t nul = bytes.find('\0');
+    if (nul != std::string_view::npos)
+        bytes = bytes.substr(0, nul);
+
+    std::vector<std::string> lines;
+    size_t start = 0;
+    size_t i = 0;
+    while (i < bytes.size()) {
+        const char c = bytes[i];
+        if (c != '\r' && c != '\n') {
+            ++i;
+            continue;
+        }
+        lines.emplace_back(bytes.substr(start, i - start));
+        ++i;
+        if (c == '\r' && i < bytes.size() && bytes[i] == '\n')
+            ++i;
+        start = i;
+    }
+    if (start < bytes.size())
+        lines.emplace_back(bytes.substr(start));
+    return lines;
+}
+
+std::string FileBytes(const std::vector<std::string> &lines) {
+    size_t size = 0;
+    for (const std::string &line : lines)
+        size += line.size() + 2;
+    std::string bytes;
+    bytes.reserve(size);
+    for (const std::string &line : lines) {
+        bytes += line;
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+bool IsValidUtf8(std::string_view bytes) {
+    size_t i = 0;
+    while (i < bytes.size()) {
+        const auto b0 = static_cast<uint8_t>(bytes[i]);
+        if (b0 < 0x80) {
+            ++i;
+            continue;
+        }
+        int length;
+        uint32_t code;
+        uint32_t lowest;
+        if ((b0 & 0xE0) == 0xC0) {
+            length = 2;
+            code = b0 & 0x1F;
+            lowest = 0x80;
+        } else if ((b0 & 0xF0) == 0xE0) {
+            length = 3;
+            code = b0 & 0x0F;
+            lowest = 0x800;
+        } else if ((b0 & 0xF8) == 0xF0) {
+            length = 4;
+            code = b0 & 0x07;
+            lowest = 0x10000;
+        } else {
+            return false;
+        }
+        if (bytes.size() - i < static_cast<size_t>(length))
+            return false;
+        for (int k = 1; k < length; ++k) {
+            const auto b = static_cast<uint8_t>(bytes[i + static_cast<size_t>(k)]);
+            if ((b & 0xC0) != 0x80)
+                return false;
+            code = (code << 6) | (b & 0x3F);
+        }
+        if (code < lowest || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+            return false;
+        i += static_cast<size_t>(length);
+    }
+    return true;
+}

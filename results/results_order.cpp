@@ -1,0 +1,40 @@
+#include "results/results_order.h"
+
+#include "results/result_line.h"
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+int32_t CompareResults(const std::vector<std::string> &List, size_t Index1, size_t Index2) {
+    const std::optional<int32_t> s1 = ResultScore(List.at(Index1));
+    const std::optional<int32_t> s2 = ResultScore(List.at(Index2));
+    if (!s1 || !s2)
+        return 0;
+    if (*s1 > *s2)
+        return -1;
+    if (*s1 < *s2)
+        return 1;
+    return 0;
+}
+
+void SortResults(std::vector<std::string> &List) {
+    if (List.size() < 2)
+        return;
+    struct Scored {
+        int32_t score;
+        std::string line;
+    };
+    std::vector<size_t> slots;
+    std::vector<Scored> scored;
+    for (size_t i = 0; i < List.size(); ++i) {
+        if (const std::optional<int32_t> score = ResultScore(List[i])) {
+            slots.push_back(i);
+            scored.push_back({*score, std::move(List[i])});
+        }
+    }
+    std::stable_sort(scored.begin(), scored.end(),
+                     [](const Scored &a, const Scored &b) { return a.score > b.score; });
+    for (size_t k = 0; k < slots.size(); ++k)
+        List[slots[k]] = std::move(scored[k].line);
+}

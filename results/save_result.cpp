@@ -1,0 +1,42 @@
+// Recording a result: a score above the lowest one in the file is offered, the player names it,
+// and the file is saved again from ListBox1 with the new line at its place in text order.
+
+#include "app/main_form.h"
+#include "platform/dialogs.h"
+#include "results/result_line.h"
+#include "results/results_file.h"
+#include "results/sorted_lines.h"
+
+namespace {
+std::string Utf8(const QString &text) {
+    return text.toStdString();
+}
+} // namespace
+
+// Runs from EndGame (which may run twice for one game: a full board, then closing the window)
+// and from Yes to "Start New Game?". The name dialog is modal and the timers tick meanwhile.
+// Does not touch LowestBest, BestScore or the table.
+void TMainForm::SaveResult() {
+    if (Score <= LowestBest)
+        return;
+    LoadListBox1();
+
+    // A result already recorded under the current name is not offered again.
+    if (IndexOfText(ListBox1Lines, ResultLine(Score, Utf8(PlayerName))) >= 0)
+        return;
+
+    QString name = PlayerName;
+    if (!Dialogs().InputQuery(QStringLiteral("Good"), QStringLiteral("Enter Your Name"), name))
+        return;
+    PlayerName = name;
+
+    if (!ListBox1Sorted) {
+        ListBox1Sorted = true;
+        SortTextLines(ListBox1Lines);
+    }
+    // Confirming the prompt's own text records nothing, but the file is still saved, sorted.
+    if (CompareText(Utf8(PlayerName), "Enter Your Name") != 0)
+        AddTextLine(ListBox1Lines, ListBox1Sorted, ResultLine(Score, Utf8(PlayerName)));
+    ShowListBox1();
+    WriteResultsFile(ListBox1Lines);
+}

@@ -1,0 +1,128 @@
+// "Results.txt" on disk: bytes in and out, atomic saving and the errors.
+
+#include "results/file_lines.h"
+#include "results/results_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+using Lines = std::vector<std::string>;
+
+namespace {
+// A private working folder, so the bare name "Results.txt" lands there.
+class ResultsFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        previous = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(folder.path()));
+    }
+    void TearDown() override {
+        SetSaveFault(-1);
+        chmod(folder.path().toLocal8Bit().constData(), 0700);
+        QDir::setCurrent(previous);
+    }
+    QByteArray FileBytesOnDisk() const {
+        QFile file(folder.filePath("Results.txt"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
+    }
+    void Put(const QByteArray &bytes) {
+        QFile file(folder.filePath("Results.txt"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    QStringList Entries() const {
+        return QDir(folder.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+
+    QTemporaryDir folder;
+    QString previous;
+};
+
+std::string ErrorOf(const std::function<void()> &step) {
+    try {
+        step();
+    } catch (const EResultsFileError &error) {
+        return error.what();
+    }
+    return "<no error>";
+}
+} // namespace
+
+TEST_F(ResultsFileTest, savesAndReadsBackTheSameBytes) {
+    EXPECT_FALSE(ResultsFileExists());
+    const Lines lines = {"1200=Bob", "300=Ann", "50=J\xF6rg", "60=J\xC3\xB6rg", ""};
+    WriteResultsFile(lines);
+    EXPECT_TRUE(ResultsFileExists());
+    EXPECT_EQ(FileBytesOnDisk(),
+              QByteArray("1200=Bob\r\n300=Ann\r\n50=J\xF6rg\r\n60=J\xC3\xB6rg\r\n\r\n"));
+    EXPECT_EQ(ReadResultsFile(), lines);
+    EXPECT_EQ(Entries(), QStringList{"Results.txt"});
+}
+
+TEST_F(ResultsFileTest, aSaveThatFailsHalfWayLeavesTheOldFileWhole) {
+    Put("300=Ann\r\n1200=Bob\r\n");
+    SetSaveFault(6);
+    const std::string error = ErrorOf([] { WriteResultsFile({"1200=Bob", "300=Ann", "45=Cy"}); });
+    EXPECT_EQ(error.rfind("Cannot save \"Results.txt\": ", 0), 0u) << error;
+    EXPECT_EQ(FileBytesOnDisk(), QByteArray("300=Ann\r\n1200=Bob\r\n"));
+    EXPECT_EQ(Entries(), QStringList{"Results.txt"}) << "the temporary file stays behind";
+
+    // The fault strikes once; the next save goes through.
+    WriteResultsFile({"1200=Bob", "300=Ann", "45=Cy"});
+    EXPECT_EQ(FileBytesOnDisk(), QByteArray("1200=Bob\r\n300=Ann\r\n45=Cy\r\n"));
+}
+
+TEST_F(ResultsFileTest, aFailedFirstSaveCreatesNoFile) {
+    SetSaveFault(0);
+    EXPECT_NE(ErrorOf([] { WriteResultsFile({"2=Name"}); }), "<no error>");
+    EXPECT_FALSE(ResultsFileExists());
+    EXPECT_TRUE(Entries().isEmpty());
+}
+
+TEST_F(ResultsFileTest, aFolderOfThatNameCannotBeReadNorSavedOver) {
+    ASSERT_TRUE(QDir(folder.path()).mkdir("Results.txt"));
+    EXPECT_TRUE(ResultsFileExists());
+    const std::string read = ErrorOf([] { ReadResultsFile(); });
+    EXPECT_EQ(read.rfind("Cannot read \"Results.txt\": ", 0), 0u) << read;
+    const std::string save = ErrorOf([] { WriteResultsFile({"2=Name"}); });
+    EXPECT_EQ(save.rfind("Cannot save \"Results.txt\": ", 0), 0u) << save;
+    EXPECT_TRUE(QFileInfo(folder.filePath("Results.txt")).isDir());
+}
+
+TEST_F(ResultsFileTest, aReadOnlyFolderRefusesTheSaveAndKeepsTheFile) {
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root writes into read-only folders; the save fault covers the failure";
+    Put("300=Ann\r\n");
+    ASSERT_EQ(chmod(folder.path().toLocal8Bit().constData(), 0500), 0);
+    const std::string error = ErrorOf([] { WriteResultsFile({"300=Ann", "45=Cy"}); });
+    EXPECT_EQ(error, "Cannot save \"Results.txt\": Permission denied");
+    EXPECT_EQ(FileBytesOnDisk(), QByteArray("300=Ann\r\n"));
+}
+
+TEST_F(ResultsFileTest, anUnreadableFileIsReportedByName) {
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root reads any file; the folder case covers unreadable files";
+    Put("300=Ann\r\n");
+    ASSERT_EQ(chmod(folder.filePath("Results.txt").toLocal8Bit().constData(), 0), 0);
+    EXPECT_EQ(ErrorOf([] { ReadResultsFile(); }), "Cannot read \"Results.txt\": Permission denied");
+}
+
+TEST_F(ResultsFileTest, decodesUtf8AndFallsBackToLatin1PerLine) {
+    EXPECT_EQ(DecodeResultLine("60=J\xC3\xB6rg"), QString::fromUtf8("60=J\u00f6rg"));
+    EXPECT_EQ(DecodeResultLine("50=J\xF6rg"), QString::fromUtf8("50=J\u00f6rg"));
+    // A line with one bad byte is Latin-1 throughout, UTF-8-looking parts included.
+    EXPECT_EQ(DecodeResultLine("5=\xC3\xB6\xFF"), QString::fromUtf8("5=\u00c3\u00b6\u00ff"));
+    EXPECT_EQ(DecodeResultText("J\xC3\xB6rg", true), QString::fromUtf8("J\u00f6rg"));
+    EXPECT_EQ(DecodeResultText("J\xC3\xB6rg", false), QString::fromUtf8("J\u00c3\u00b6rg"));
+}

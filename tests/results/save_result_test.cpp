@@ -1,0 +1,187 @@
+// Recording a result: which scores are offered, the name dialog, and the file saved after it.
+
+#include "platform/application.h"
+#include "tests/results/results_window.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <unistd.h>
+
+#include <sys/stat.h>
+
+namespace {
+const char *const kThree = "300=Ann\r\n1200=Bob\r\n45=Cy\r\n";
+const QString kDialog = QStringLiteral("Good|Enter Your Name|");
+} // namespace
+
+class SaveResultTest : public ResultsWindowTest {
+protected:
+    // The preset texts the name dialog opened with, one per opening.
+    QStringList DialogPresets() const {
+        QStringList presets;
+        for (const ScriptedDialogs::Record &r : dialogs.records)
+            if (r.kind == "input") {
+                EXPECT_TRUE(r.text.startsWith(kDialog)) << r.text.toStdString();
+                presets.append(r.text.mid(kDialog.size()));
+            }
+        return presets;
+    }
+    void Record(int32_t score, const std::optional<QString> &answer) {
+        Form().Score = score;
+        dialogs.inputAnswers.push_back(answer);
+        Form().SaveResult();
+    }
+};
+
+TEST_F(SaveResultTest, withoutAFileAScoreOfOneIsNotOfferedAndTwoMakesTheFile) {
+    MakeForm(false);
+    ASSERT_EQ(Form().LowestBest, 1);
+    Record(1, QStringLiteral("Name"));
+    EXPECT_TRUE(DialogPresets().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(ResultsPath()));
+
+    Form().Score = 2; // the answer is still queued
+    Form().SaveResult();
+    EXPECT_EQ(DialogPresets(), QStringList{"Your Name Please"});
+    EXPECT_EQ(ReadResults(), QByteArray("2=Name\r\n"));
+    EXPECT_EQ(Form().PlayerName, "Name");
+    EXPECT_EQ(ListBoxTexts(), QStringList{"2=Name"});
+    // Recording leaves the thresholds to the next reading of the table.
+    EXPECT_EQ(Form().LowestBest, 1);
+    EXPECT_EQ(Form().BestScore, 100);
+}
+
+TEST_F(SaveResultTest, aScoreEqualToTheLowestIsNotOffered) {
+    WriteResults(kThree);
+    MakeForm(false);
+    ASSERT_EQ(Form().LowestBest, 45);
+    Record(45, QStringLiteral("Dee"));
+    EXPECT_TRUE(DialogPresets().isEmpty());
+    EXPECT_EQ(ReadResults(), QByteArray(kThree));
+}
+
+TEST_F(SaveResultTest, confirmingThePresetRecordsItAsTheName) {
+    MakeForm(false);
+    Record(100, QStringLiteral("Your Name Please"));
+    EXPECT_EQ(ReadResults(), QByteArray("100=Your Name Please\r\n"));
+}
+
+TEST_F(SaveResultTest, thePromptTextAsNameAddsNothingButSavesTheFileSorted) {
+    for (const char *name : {"Enter Your Name", "ENTER your name", "enter YOUR NAME"}) {
+        WriteResults(kThree);
+        MakeForm(false);
+        Record(500, QString::fromLatin1(name));
+        EXPECT_EQ(ReadResults(), QByteArray("1200=Bob\r\n300=Ann\r\n45=Cy\r\n")) << name;
+        EXPECT_EQ(Form().PlayerName, name);
+    }
+}
+
+TEST_F(SaveResultTest, cancelLeavesTheFileAndTheNameAndTheNextEndOffersAgain) {
+    WriteResults("300=Ann\n1200=Bob\n45=Cy\n"); // not the game's own line ends: untouched still
+    MakeForm(false);
+    Record(500, std::nullopt);
+    EXPECT_EQ(ReadResults(), QByteArray("300=Ann\n1200=Bob\n45=Cy\n"));
+    EXPECT_EQ(Form().PlayerName, "Your Name Please");
+
+    Record(500, QStringLiteral("Dee"));
+    EXPECT_EQ(DialogPresets(), (QStringList{"Your Name Please", "Your Name Please"}));
+    EXPECT_EQ(ReadResults(), QByteArray("1200=Bob\r\n300=Ann\r\n45=Cy\r\n500=Dee\r\n"));
+}
+
+TEST_F(SaveResultTest, aResultRecordedUnderTheCurrentNameIsNotOfferedAgain) {
+    WriteResults(kThree);
+    MakeForm(false);
+    Record(500, QStringLiteral("Dee"));
+    const QByteArray saved = ReadResults();
+    // The game ends a second time (a full board, then the window closes): no second dialog.
+    Record(500, QStringLiteral("Never asked"));
+    Form().PlayerName = "DEE";
+    Form().SaveResult();
+    EXPECT_EQ(DialogPresets(), QStringList{"Your Name Please"});
+    EXPECT_EQ(ReadResults(), saved);
+}
+
+TEST_F(SaveResultTest, theSameScoreUnderTheNameNowTypedGivesASecondEqualLine) {
+    WriteResults("100=Cy\r\n500=Ann\r\n");
+    MakeForm(false);
+    Form().PlayerName = "Bob"; // the duplicate test looks for 500=Bob
+    Record(500, QStringLiteral("Ann"));
+    EXPECT_EQ(DialogPresets(), QStringList{"Bob"});
+    EXPECT_EQ(ReadResults(), QByteArray("100=Cy\r\n500=Ann\r\n500=Ann\r\n"));
+}
+
+TEST_F(SaveResultTest, theFileListsLinesInTextOrderSoTwelveHundredComesBeforeThreeHundred) {
+    MakeForm(false);
+    Record(300, QStringLiteral("Ann"));
+    Record(1200, QStringLiteral("Bob"));
+    Record(45, QStringLiteral("cy"));
+    EXPECT_EQ(ReadResults(), QByteArray("1200=Bob\r\n300=Ann\r\n45=cy\r\n"));
+    EXPECT_EQ(ListBoxTexts(), (QStringList{"1200=Bob", "300=Ann", "45=cy"}));
+}
+
+TEST_F(SaveResultTest, untouchedLinesGoBackByteForByte) {
+    WriteResults("300=Ann\r\n50=J\xF6rg\n1200=Bob\r  7=x\r\nno score\r\n60=J\xC3\xB6rg\r\n");
+    MakeForm(false);
+    Record(999, QString::fromUtf8("Z\u00e9d"));
+    EXPECT_EQ(ReadResults(), QByteArray("  7=x\r\n1200=Bob\r\n300=Ann\r\n50=J\xF6rg\r\n"
+                                        "60=J\xC3\xB6rg\r\n999=Z\xC3\xA9"
+                                        "d\r\nno score\r\n"));
+    EXPECT_EQ(ListBoxTexts()[3], QString::fromUtf8("50=J\u00f6rg"));
+    EXPECT_EQ(ListBoxTexts()[5], QString::fromUtf8("999=Z\u00e9d"));
+}
+
+TEST_F(SaveResultTest, anEmptyNameIsRecordedAsEmpty) {
+    MakeForm(false);
+    Record(8, QString());
+    EXPECT_EQ(ReadResults(), QByteArray("8=\r\n"));
+}
+
+TEST_F(SaveResultTest, aSaveThatFailsHalfWayIsReportedAndTheOldFileStays) {
+    WriteResults(kThree);
+    MakeForm(false);
+    SetSaveFault(10);
+    const int reported = TApplication::ReportedErrors();
+    Form().Score = 500;
+    dialogs.inputAnswers.push_back(QStringLiteral("Dee"));
+    RunAsEvent([this] { Form().SaveResult(); });
+    EXPECT_EQ(TApplication::ReportedErrors(), reported + 1);
+    ASSERT_FALSE(dialogs.Messages().isEmpty());
+    EXPECT_TRUE(dialogs.Messages().last().startsWith("Cannot save \"Results.txt\": "))
+        << dialogs.Messages().last().toStdString();
+    EXPECT_EQ(ReadResults(), QByteArray(kThree));
+    EXPECT_EQ(FolderEntries(), QStringList{"Results.txt"});
+
+    // The next result starts again from the file as it stands.
+    Record(600, QStringLiteral("Eve"));
+    EXPECT_EQ(ReadResults(), QByteArray("1200=Bob\r\n300=Ann\r\n45=Cy\r\n600=Eve\r\n"));
+}
+
+TEST_F(SaveResultTest, aReadOnlyFolderIsReportedAndTheFileStays) {
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root writes into read-only folders; the save fault covers the failure";
+    WriteResults(kThree);
+    MakeForm(false);
+    ASSERT_EQ(chmod(folder.path().toLocal8Bit().constData(), 0500), 0);
+    Form().Score = 500;
+    dialogs.inputAnswers.push_back(QStringLiteral("Dee"));
+    RunAsEvent([this] { Form().SaveResult(); });
+    chmod(folder.path().toLocal8Bit().constData(), 0700);
+    ASSERT_FALSE(dialogs.Messages().isEmpty());
+    EXPECT_EQ(dialogs.Messages().last(), "Cannot save \"Results.txt\": Permission denied");
+    EXPECT_EQ(ReadResults(), QByteArray(kThree));
+}
+
+TEST_F(SaveResultTest, anUnreadableFileIsReportedBeforeAnyDialog) {
+    WriteResults(kThree);
+    MakeForm(false);
+    QFile::remove(ResultsPath());
+    ASSERT_TRUE(QDir(folder.path()).mkdir("Results.txt"));
+    Form().Score = 500;
+    dialogs.inputAnswers.push_back(QStringLiteral("Dee"));
+    RunAsEvent([this] { Form().SaveResult(); });
+    EXPECT_TRUE(DialogPresets().isEmpty());
+    ASSERT_FALSE(dialogs.Messages().isEmpty());
+    EXPECT_TRUE(dialogs.Messages().last().startsWith("Cannot read \"Results.txt\": "));
+    EXPECT_TRUE(QFileInfo(ResultsPath()).isDir());
+}
