@@ -24,7 +24,7 @@ std::vector<std::string> ReadResultsFile() {
     QFile file(QString::fromLatin1(ResultsFileName));
     if (!file.open(QIODevice::ReadOnly))
         Fail("Cannot read", file.errorString());
-    // A folder opens on some systems and then fails to read.
+    // Reading can still fail once the file is open (an I/O error).
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         Fail("Cannot read", file.errorString());
