@@ -268,6 +268,7 @@ void TMainForm::CreateControls() {
 
     // The display-change watcher, with the design-time snapshot stored with the window.
     OrbDisplayChange1 = new TOrbDisplayChange(this);
+    ReadStoredDescription();
     OrbDisplayChange1->BeforeDisplayChange
         = [this](QObject *sender, TSysParams *dt, TSysParams *rt, TRect formRect, bool &canResize) {
               OrbDisplayChange1BeforeDisplayChange(sender, dt, rt, formRect, canResize);

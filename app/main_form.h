@@ -198,6 +198,9 @@ public:
     // ---- Display change (app/display_reaction.cpp) --------------------------------------
     void OrbDisplayChange1BeforeDisplayChange(QObject *Sender, TSysParams *DT, TSysParams *RT,
                                               TRect FormRect, bool &CanResize);
+    // Fills the watcher's design-time snapshot from the window's stored description
+    // (app/form_description.cpp, app/main_form.desc).
+    void ReadStoredDescription();
 
     // The caption shown in the title bar (no application name appended).
     static constexpr const char *DesignCaption = "ORBALON";

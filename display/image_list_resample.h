@@ -1,0 +1,21 @@
+#pragma once
+// Re-creating the pictures of an image list at a new size, so that they fit cells of a new size.
+
+#include "platform/pictures.h"
+
+#include <QImage>
+
+#include <functional>
+
+// `Bitmap` stretched to Width x Height with smooth filtering. The given bitmap is used up.
+// Throws EPictureError when no such picture can be made (a size below one pixel, no memory).
+QImage StretchBitmap(QImage Bitmap, int Width, int Height);
+
+using TStretch = std::function<QImage(QImage Bitmap, int Width, int Height)>;
+
+// Afterwards the list holds the same images in the same order, each Width x Height, picture
+// and transparency mask stretched alike from their old size. When image k fails, the list still
+// ends up cleared and refilled, with the k images made so far at the new size, and the error
+// goes on to the caller. `stretch` is the stretch to use (a test can make it fail).
+void ResampleImageList(TImageList &ImageList, int Width, int Height,
+                       const TStretch &stretch = StretchBitmap);

@@ -1,0 +1,212 @@
+// The window's answer to a new screen size: the game ends, the board is rebuilt at a cell size
+// that follows the screen height, with the pictures resampled, and a new game starts.
+
+#include "app/pictures.h"
+#include "display/display_change.h"
+#include "display/image_list_resample.h"
+#include "tests/display/printing.h"
+#include "tests/display/screen_driver.h"
+#include "tests/support/form_fixture.h"
+
+#include <QCoreApplication>
+
+#include <memory>
+
+namespace {
+
+class DisplayReaction : public FormTest {
+protected:
+    void TearDown() override {
+        FormTest::TearDown();
+        SetScreenSize(800, 600);
+    }
+
+    // Delivers the screen's notice to the window as the event loop would.
+    static void Deliver() { QCoreApplication::sendPostedEvents(); }
+
+    int AllButtons() { return static_cast<int>(Form().findChildren<TBitBtn *>().size()); }
+
+    QStringList Records() const {
+        QStringList out;
+        for (const ScriptedDialogs::Record &r : dialogs.records)
+            out << r.kind + QLatin1Char(' ') + r.text;
+        return out;
+    }
+
+    // After a rebuild: the window laid out in cells of `u`, pictures of `u` - 3, a fresh game,
+    // and of the buttons made at run time exactly the new 115 (once the old ones are deleted).
+    void ExpectRebuiltAt(int u) {
+        TMainForm &form = Form();
+        EXPECT_EQ(form.ButWidth, u);
+        EXPECT_EQ(form.size(), QSize(12 * u, 14 * u));
+        EXPECT_EQ(Cell(1, 1)->geometry(), QRect(u, u, u, u));
+        EXPECT_EQ(Cell(10, 10)->geometry(), QRect(10 * u, 10 * u, u, u));
+        for (TImageList *list : {form.ImageList1, form.ImageList2}) {
+            EXPECT_EQ(list->Width(), u - 3);
+            EXPECT_EQ(list->Height(), u - 3);
+            EXPECT_EQ(list->Count(), 6);
+        }
+        EXPECT_FALSE(form.GameOver);
+        EXPECT_EQ(form.Score, 0);
+        EXPECT_FALSE(form.PanelGameOver->isVisible());
+        FlushDeletes();
+        EXPECT_EQ(RuntimeButtonCount(), 115);
+        EXPECT_EQ(AllButtons(), 115 + 3); // and the three designed ones
+    }
+};
+
+// Every cell holds a ball but (5, 5), and no two neighbours match: no line can form.
+const BoardPicture OneFreeCell
+    = {"4512345123", "1234512345", "3451234512", "5123451234", "2345.23451",
+       "4512345123", "1234512345", "3451234512", "5123451234", "2345123451"};
+
+const QString ToLarger = QStringLiteral("message DISPLAY CHANGE\r800 x 600 => 1024 x 768");
+
+} // namespace
+
+TEST_F(DisplayReaction, firstShowOnTheDesignScreenKeepsTheBoard) {
+    TMainForm &form = MakeForm();
+    Deliver();
+    EXPECT_TRUE(dialogs.records.empty());
+    EXPECT_EQ(form.ButWidth, 38);
+    EXPECT_EQ(form.ImageList1->Width(), 32);
+    EXPECT_EQ(form.ImageList2->Height(), 32);
+    EXPECT_EQ(AllButtons(), 115 + 3);
+}
+
+TEST_F(DisplayReaction, firstShowOnALargerScreenRebuildsAtTheLargerCell) {
+    SetScreenSize(1024, 768);
+    MakeForm();
+    // Once: an application bringing up its window counts as the active one.
+    EXPECT_EQ(Records(), QStringList{ToLarger});
+    ExpectRebuiltAt(49); // 48.64 rounded; 784 is not below 768
+    EXPECT_EQ(Form().OrbDisplayChange1->DesignTime()->Screen1()->Height, 768);
+}
+
+TEST_F(DisplayReaction, cellSizeFollowsTheRatioOfTheScreenHeights) {
+    struct Case {
+        int designWidth, designHeight, butWidth; // the state before the change
+        int width, height;                       // the screen after it
+        int expected;
+    };
+    const Case cases[] = {
+        {800, 600, 38, 640, 480, 30},     // 30.4 rounded
+        {800, 600, 38, 1024, 768, 49},    // 48.64 rounded
+        {1440, 900, 56, 3840, 2160, 135}, // 134.4 gives 134; a sixteenth of 2160 is 135
+        {800, 600, 38, 1600, 480, 30},    // only the heights count
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 x %2").arg(c.width).arg(c.height).toStdString());
+        form.reset();
+        FlushDeletes();
+        SetScreenSize(800, 600);
+        TMainForm &window = MakeForm();
+        window.OrbDisplayChange1->DesignTime()->Screen1()->Width = c.designWidth;
+        window.OrbDisplayChange1->DesignTime()->Screen1()->Height = c.designHeight;
+        window.ButWidth = c.butWidth;
+        SetScreenSize(c.width, c.height);
+        Deliver();
+        ExpectRebuiltAt(c.expected);
+    }
+}
+
+TEST_F(DisplayReaction, backToTheDesignScreenResamplesTheEnlargedPictures) {
+    SetScreenSize(1024, 768);
+    TMainForm &form = MakeForm();
+    SetScreenSize(800, 600);
+    Deliver();
+    EXPECT_EQ(Records(), (QStringList{ToLarger, QStringLiteral("message DISPLAY CHANGE\r1024 x 768 "
+                                                               "=> 800 x 600")}));
+    ExpectRebuiltAt(38); // 38.28 rounded
+
+    // The pictures went 32 -> 46 -> 35, not 32 -> 35.
+    TImageList twice(32, 32);
+    TImageList once(32, 32);
+    for (const QImage &ball : Pictures::Balls()) {
+        twice.AddWithAlpha(ball);
+        once.AddWithAlpha(ball);
+    }
+    ResampleImageList(twice, 46, 46);
+    ResampleImageList(twice, 35, 35);
+    ResampleImageList(once, 35, 35);
+    bool differs = false;
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(form.ImageList1->Image(i), twice.Image(i)) << i;
+        differs = differs || once.Image(i) != twice.Image(i);
+    }
+    EXPECT_TRUE(differs);
+}
+
+TEST_F(DisplayReaction, runningGameEndsAndItsScoreIsOfferedBeforeTheRebuild) {
+    TMainForm &form = MakeForm();
+    form.Score = 10;
+    dialogs.inputAnswers.push_back(QStringLiteral("Ann"));
+    SetScreenSize(1024, 768);
+    Deliver();
+    EXPECT_EQ(Records().value(0), ToLarger);
+    EXPECT_EQ(Records().value(1), QStringLiteral("input Good|Enter Your Name|Your Name Please"));
+    EXPECT_EQ(ReadResults(), QByteArray("10=Ann\r\n"));
+    ExpectRebuiltAt(49);
+}
+
+TEST_F(DisplayReaction, stormOfChangesLeavesOneBoard) {
+    MakeForm();
+    const QSize sizes[] = {{1024, 768},  {800, 600},  {1280, 1024}, {640, 480},
+                           {1920, 1080}, {1024, 768}, {800, 600},   {1366, 768}};
+    for (const QSize &size : sizes) {
+        SetScreenSize(size.width(), size.height());
+        Deliver();
+    }
+    EXPECT_EQ(Records().size(), 8);
+    ExpectRebuiltAt(49); // 38 on a screen 600 high, then 768 high
+}
+
+// A move that fills the board ends the game and asks for a name. While that dialog is open the
+// screen changes: the cells of the move are still in use under it, so the window is rebuilt
+// only once the move is over.
+TEST_F(DisplayReaction, changeDuringTheNameDialogOfAMoveWaitsForTheMoveToFinish) {
+    TMainForm &form = MakeForm();
+    SetBoard(OneFreeCell);
+    form.Score = 10;
+    dialogs.inputAnswers.push_back(QStringLiteral("Ann"));
+    bool changed = false;
+    dialogs.whileOpen = [&](const ScriptedDialogs::Record &record) {
+        if (record.kind != QLatin1String("input") || std::exchange(changed, true))
+            return;
+        RunModalDialog(150, [] {
+            SetScreenSize(1024, 768);
+            QCoreApplication::sendPostedEvents();
+        });
+        EXPECT_EQ(form.ButWidth, 38); // nothing rebuilt under the move
+    };
+    Drag(Cell(4, 5), Cell(5, 5));
+    ASSERT_TRUE(changed) << "the move should have filled the board and asked for a name";
+    EXPECT_EQ(form.ButWidth, 38);
+    EXPECT_TRUE(form.GameOver);
+
+    ASSERT_TRUE(WaitUntil([&form] { return form.ButWidth == 49; }));
+    EXPECT_EQ(Records(), (QStringList{QStringLiteral("input Good|Enter Your Name|Your Name Please"),
+                                      ToLarger}));
+    EXPECT_EQ(ReadResults(), QByteArray("10=Ann\r\n"));
+    ExpectRebuiltAt(49);
+    EXPECT_TRUE(
+        form.CurrentButton == nullptr
+        || (form.CurrentButton->parent() == &form && form.CurrentButton->objectName().isEmpty()));
+    for (TBitBtn *button : form.findChildren<TBitBtn *>())
+        EXPECT_FALSE(button->IsDragging());
+}
+
+TEST_F(DisplayReaction, cellHeldDuringARebuildMovesNothingWhenReleased) {
+    TMainForm &form = MakeForm();
+    Press(Cell(1, 1)); // a drag starts at once
+    SetScreenSize(1024, 768);
+    Deliver();
+    FlushDeletes(); // the held cell is gone
+    const std::array<std::string, 10> board = Board();
+    MoveTo(Cell(3, 3));
+    Release(Cell(3, 3));
+    EXPECT_EQ(Board(), board);
+    ExpectRebuiltAt(49);
+    for (TBitBtn *button : form.findChildren<TBitBtn *>())
+        EXPECT_FALSE(button->IsDragging());
+}

@@ -1,0 +1,122 @@
+// Re-creating an image list's pictures at a new size.
+
+#include "display/image_list_resample.h"
+
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+const QRgb Colours[] = {qRgb(200, 30, 30), qRgb(30, 160, 40), qRgb(40, 60, 210)};
+
+// A 32 x 32 picture of one colour with a black 8 x 8 corner at the lower left; its right
+// quarter is transparent.
+QImage Picture(QRgb colour) {
+    QImage image(32, 32, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.fillRect(0, 0, 24, 32, QColor(colour));
+    painter.fillRect(0, 24, 8, 8, Qt::black);
+    return image;
+}
+
+std::unique_ptr<TImageList> ThreePictures() {
+    auto list = std::make_unique<TImageList>(32, 32);
+    for (QRgb colour : Colours)
+        list->AddWithAlpha(Picture(colour));
+    return list;
+}
+
+bool Near(QRgb a, QRgb b) {
+    return std::abs(qRed(a) - qRed(b)) <= 8 && std::abs(qGreen(a) - qGreen(b)) <= 8
+           && std::abs(qBlue(a) - qBlue(b)) <= 8;
+}
+
+} // namespace
+
+TEST(ResampleImageList, keepsTheImagesInOrderAndShowsThemWholeAtTheNewSize) {
+    const auto pictures = ThreePictures();
+    TImageList &list = *pictures;
+    ResampleImageList(list, 46, 46);
+    ASSERT_EQ(list.Count(), 3);
+    EXPECT_EQ(list.Width(), 46);
+    EXPECT_EQ(list.Height(), 46);
+    for (int i = 0; i < 3; ++i) {
+        const QImage &image = list.Image(i);
+        ASSERT_EQ(image.size(), QSize(46, 46));
+        // The colour where it was, the corner still in the corner, and the transparent quarter
+        // still transparent: enlarged, not cropped.
+        EXPECT_TRUE(Near(image.pixel(16, 10), Colours[i])) << i;
+        EXPECT_EQ(qAlpha(image.pixel(16, 10)), 255) << i;
+        EXPECT_TRUE(Near(image.pixel(3, 43), qRgb(0, 0, 0))) << i;
+        EXPECT_EQ(qAlpha(image.pixel(42, 20)), 0) << i;
+        EXPECT_EQ(qAlpha(image.pixel(36, 43)), 0) << i;
+        EXPECT_EQ(qAlpha(image.pixel(31, 20)), 255) << i;
+    }
+}
+
+TEST(ResampleImageList, drawnMasksShowTheSameTransparentAreasScaled) {
+    const auto pictures = ThreePictures();
+    TImageList &list = *pictures;
+    ResampleImageList(list, 64, 64);
+    QImage picture;
+    QImage mask;
+    list.Draw(1, picture, mask);
+    EXPECT_EQ(qGray(mask.pixel(10, 10)), 0);   // opaque: black
+    EXPECT_EQ(qGray(mask.pixel(60, 10)), 255); // transparent: white
+    EXPECT_EQ(qGray(mask.pixel(44, 10)), 0);   // 22 of 32 -> 44 of 64
+    EXPECT_EQ(qGray(mask.pixel(50, 10)), 255); // 25 of 32 -> 50 of 64
+    EXPECT_EQ(picture.pixel(60, 10), qRgb(255, 255, 255));
+}
+
+TEST(ResampleImageList, emptyListOnlyGetsTheNewSize) {
+    TImageList list(32, 32);
+    int stretches = 0;
+    ResampleImageList(list, 27, 30, [&stretches](QImage bitmap, int w, int h) {
+        ++stretches;
+        return StretchBitmap(std::move(bitmap), w, h);
+    });
+    EXPECT_EQ(list.Width(), 27);
+    EXPECT_EQ(list.Height(), 30);
+    EXPECT_EQ(list.Count(), 0);
+    EXPECT_EQ(stretches, 0);
+}
+
+TEST(ResampleImageList, sameSizeStillGoesThroughTheStretch) {
+    const auto pictures = ThreePictures();
+    TImageList &list = *pictures;
+    int stretches = 0;
+    ResampleImageList(list, 32, 32, [&stretches](QImage bitmap, int w, int h) {
+        ++stretches;
+        return StretchBitmap(std::move(bitmap), w, h);
+    });
+    EXPECT_EQ(stretches, 6); // a picture and a mask for each image
+    EXPECT_EQ(list.Count(), 3);
+}
+
+TEST(ResampleImageList, failureAtOneImageKeepsTheImagesMadeBeforeIt) {
+    for (int failing = 0; failing < 3; ++failing) {
+        const auto pictures = ThreePictures();
+        TImageList &list = *pictures;
+        int stretches = 0;
+        auto stretch = [&](QImage bitmap, int w, int h) {
+            if (stretches++ == 2 * failing + 1) // the mask of image `failing`
+                throw EPictureError();
+            return StretchBitmap(std::move(bitmap), w, h);
+        };
+        EXPECT_THROW(ResampleImageList(list, 46, 46, stretch), EPictureError);
+        EXPECT_EQ(list.Count(), failing);
+        EXPECT_EQ(list.Width(), 46);
+        EXPECT_EQ(list.Height(), 46);
+        for (int i = 0; i < failing; ++i)
+            EXPECT_TRUE(Near(list.Image(i).pixel(16, 10), Colours[i]));
+    }
+}
+
+TEST(StretchBitmap, refusesASizeBelowOnePixel) {
+    EXPECT_THROW(StretchBitmap(Picture(Colours[0]), 0, 10), EPictureError);
+    EXPECT_EQ(StretchBitmap(Picture(Colours[0]), 5, 7).size(), QSize(5, 7));
+}
