@@ -2,9 +2,11 @@
 
 #include "app/main_form.h"
 #include "display/display_change.h"
+#include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/retry.h"
 #include "platform/system.h"
+#include "results/results_file.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -14,7 +16,13 @@
 TMainForm::TMainForm(QWidget *parent)
     : QWidget(parent) {
     CreateControls();
-    FormCreate(this);
+    // An error in the creation handler is reported like any error of an event handler; the
+    // window is still made.
+    try {
+        FormCreate(this);
+    } catch (const std::exception &error) {
+        TApplication::HandleException(error);
+    }
     OrbDisplayChange1->Loaded();
 }
 
@@ -31,7 +39,13 @@ void TMainForm::FormCreate(QObject *) {
     // folder that cannot be entered is ignored: the file is then looked for where we are.
     QDir::setCurrent(ProgramFolder());
     NextSlots = 5;
-    CreateTable();
+    // A results file that cannot be read is reported, and the game starts all the same: the
+    // table is the only thing missing then.
+    try {
+        CreateTable();
+    } catch (const EResultsFileError &error) {
+        TApplication::HandleException(error);
+    }
     ActionNewGameExecute(this);
 }
 

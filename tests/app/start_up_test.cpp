@@ -5,16 +5,18 @@
 #include "platform/application.h"
 #include "platform/pictures.h"
 
+#include <QDir>
 #include <QTest>
 
 namespace {
-bool SamePicture(const QPixmap &a, const QPixmap &b) { return a.toImage() == b.toImage(); }
+bool SamePicture(const QPixmap &a, const QPixmap &b) {
+    return a.toImage() == b.toImage();
+}
 } // namespace
 
 using StartUp = FormTest;
 
-TEST_F(StartUp, laysTheWindowOutInCellsOfThirtyEightPixels)
-{
+TEST_F(StartUp, laysTheWindowOutInCellsOfThirtyEightPixels) {
     TMainForm &f = MakeForm();
     EXPECT_EQ(f.windowTitle(), QStringLiteral("ORBALON"));
     EXPECT_EQ(f.size(), QSize(456, 532));
@@ -33,8 +35,7 @@ TEST_F(StartUp, laysTheWindowOutInCellsOfThirtyEightPixels)
     EXPECT_EQ(f.pos(), QPoint((800 - 456) / 2, 0));
 }
 
-TEST_F(StartUp, cellButtonsCarryTheirIndexAndShowItUntilTheFirstNewGame)
-{
+TEST_F(StartUp, cellButtonsCarryTheirIndexAndShowItUntilTheFirstNewGame) {
     TMainForm &f = MakeForm(false);
     for (int X = 1; X <= 10; ++X)
         for (int Y = 1; Y <= 10; ++Y) {
@@ -57,8 +58,7 @@ TEST_F(StartUp, cellButtonsCarryTheirIndexAndShowItUntilTheFirstNewGame)
         EXPECT_TRUE(SamePicture(f.TrackButtons[i].Button->Glyph(), f.ImageList2->GetBitmap(0)));
 }
 
-TEST_F(StartUp, rebuildingTheBoardLeavesExactlyTheRunTimeButtonsOfOneBoard)
-{
+TEST_F(StartUp, rebuildingTheBoardLeavesExactlyTheRunTimeButtonsOfOneBoard) {
     TMainForm &f = MakeForm();
     EXPECT_EQ(RuntimeButtonCount(), 115);
     for (int i = 0; i < 3; ++i) {
@@ -70,8 +70,7 @@ TEST_F(StartUp, rebuildingTheBoardLeavesExactlyTheRunTimeButtonsOfOneBoard)
     EXPECT_EQ(f.PanelTrackBar->findChildren<TBitBtn *>().size(), 10);
 }
 
-TEST_F(StartUp, aNewGameResetsTheGameAndStartsTheDropTimer)
-{
+TEST_F(StartUp, aNewGameResetsTheGameAndStartsTheDropTimer) {
     TMainForm &f = MakeForm();
     EXPECT_EQ(f.Score, 0);
     EXPECT_EQ(f.MoveCount, 0);
@@ -107,8 +106,7 @@ TEST_F(StartUp, aNewGameResetsTheGameAndStartsTheDropTimer)
     EXPECT_TRUE(dialogs.records.empty());
 }
 
-TEST_F(StartUp, aNewGameKeepsTheBestResultsTheNameAndTheSelection)
-{
+TEST_F(StartUp, aNewGameKeepsTheBestResultsTheNameAndTheSelection) {
     TMainForm &f = MakeForm();
     f.PlayerName = QStringLiteral("Ann");
     f.BestScore = 777;
@@ -121,8 +119,7 @@ TEST_F(StartUp, aNewGameKeepsTheBestResultsTheNameAndTheSelection)
     EXPECT_EQ(f.Score, 0);
 }
 
-TEST_F(StartUp, theOpeningStatusStillCarriesTheLastGamesSpeedBonus)
-{
+TEST_F(StartUp, theOpeningStatusStillCarriesTheLastGamesSpeedBonus) {
     TMainForm &f = MakeForm();
     f.Timer1->SetInterval(1000);
     f.ActionNewGameExecute(nullptr);
@@ -132,8 +129,7 @@ TEST_F(StartUp, theOpeningStatusStillCarriesTheLastGamesSpeedBonus)
     EXPECT_GE(f.Koef, 6);
 }
 
-TEST_F(StartUp, aNewGameWhileTheBestEverTableShowsHidesIt)
-{
+TEST_F(StartUp, aNewGameWhileTheBestEverTableShowsHidesIt) {
     TMainForm &f = MakeForm();
     f.PanelBestEver->show();
     f.PanelGameOver->show();
@@ -142,22 +138,20 @@ TEST_F(StartUp, aNewGameWhileTheBestEverTableShowsHidesIt)
     EXPECT_FALSE(f.PanelGameOver->isVisible());
 }
 
-TEST_F(StartUp, atTheFirstAppearanceOnlyThePlayingControlsShow)
-{
+TEST_F(StartUp, atTheFirstAppearanceOnlyThePlayingControlsShow) {
     TMainForm &f = MakeForm();
     for (QWidget *hidden : std::initializer_list<QWidget *>{
              f.Label1, f.Label2, f.Label3, f.Label4, f.Image21, f.ListBox1, f.FieldButton,
              f.SpeedButtonGonzalez, f.SpeedButtonVucko, f.PanelBestEver, f.PanelGameOver})
         EXPECT_FALSE(hidden->isVisible()) << hidden->objectName().toStdString();
     for (QWidget *shown : std::initializer_list<QWidget *>{
-             f.LabelRes, f.LabelMax, f.LabelKoef, f.LabelAvarage, f.BitBtnPause,
-             f.ProgressBarFull, f.ProgressBarVrednost, f.PanelTrackBar})
+             f.LabelRes, f.LabelMax, f.LabelKoef, f.LabelAvarage, f.BitBtnPause, f.ProgressBarFull,
+             f.ProgressBarVrednost, f.PanelTrackBar})
         EXPECT_TRUE(shown->isVisible()) << shown->objectName().toStdString();
     EXPECT_TRUE(f.LabelAvarage->Caption().startsWith(QStringLiteral("Bonus ")));
 }
 
-TEST_F(StartUp, pictureFailuresWhileBuildingAreReportedByPlaceAndRetried)
-{
+TEST_F(StartUp, pictureFailuresWhileBuildingAreReportedByPlaceAndRetried) {
     TMainForm &f = MakeForm(false);
     f.FreeTable();
     // The first picture change of CreateTable empties cell (1, 1): let it fail twice.
@@ -165,13 +159,17 @@ TEST_F(StartUp, pictureFailuresWhileBuildingAreReportedByPlaceAndRetried)
     f.CreateTable();
     EXPECT_EQ(dialogs.Messages(), QStringList({"CreateTable 1", "CreateTable 1"}));
     EXPECT_FALSE(Cell(1, 1)->HasGlyph());
-    EXPECT_EQ(RuntimeButtonCount(), 115 + 115); // the freed ones wait for the event loop
+    // The freed buttons wait for the event loop before they go.
+    auto freed = [&f] {
+        return f.findChildren<TBitBtn *>(QStringLiteral("freed")).size();
+    };
+    EXPECT_EQ(freed(), 115);
     FlushDeletes();
+    EXPECT_EQ(freed(), 0);
     EXPECT_EQ(RuntimeButtonCount(), 115);
 }
 
-TEST_F(StartUp, aPictureThatNeverChangesGivesUpAfterSixAttempts)
-{
+TEST_F(StartUp, aPictureThatNeverChangesGivesUpAfterSixAttempts) {
     TMainForm &f = MakeForm(false);
     f.FreeTable();
     PictureFaults::FailNext(1000);
@@ -179,17 +177,29 @@ TEST_F(StartUp, aPictureThatNeverChangesGivesUpAfterSixAttempts)
     EXPECT_EQ(dialogs.Messages().size(), 6);
 }
 
-TEST_F(StartUp, anErrorLeavingAnEventHandlerIsReportedAndTheGameGoesOn)
-{
+TEST_F(StartUp, anErrorLeavingAnEventHandlerIsReportedAndTheGameGoesOn) {
     TMainForm &f = MakeForm();
     f.Score = INT32_MAX;
     const int before = TApplication::ReportedErrors();
     // The new game's action raises nothing; make its button's click overflow the score instead.
-    f.ActionNewGame->OnExecute = [&f](QObject *) { f.Score = CheckedAdd(f.Score, 1); };
+    f.ActionNewGame->OnExecute = [&f](QObject *) {
+        f.Score = CheckedAdd(f.Score, 1);
+    };
     f.PanelGameOver->show();
     QTest::mouseClick(f.BitBtnNewGame, Qt::LeftButton);
     EXPECT_EQ(TApplication::ReportedErrors(), before + 1);
     EXPECT_EQ(dialogs.Messages().value(0), QStringLiteral("Integer overflow"));
     EXPECT_EQ(f.Score, INT32_MAX);
     EXPECT_TRUE(f.isVisible());
+}
+
+TEST_F(StartUp, anUnreadableResultsFileIsReportedAndTheGameStartsAllTheSame) {
+    // A folder in the file's place cannot be read, even by root.
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("Results.txt")));
+    TMainForm &f = MakeForm();
+    ASSERT_EQ(dialogs.Messages().size(), 1);
+    EXPECT_TRUE(dialogs.Messages()[0].contains(QStringLiteral("Results.txt")));
+    EXPECT_TRUE(f.Timer1->Enabled());
+    EXPECT_FALSE(f.GameOver);
+    EXPECT_FALSE(f.PanelBestEver->isVisible());
 }
