@@ -360,7 +360,9 @@ class Game:
         self.stderr_path = os.path.join(workdir, "game.stderr")
         self.proc = None
         self.window = None
-        self.selected = None  # the game's selected cell, as our clicks have left it
+        # The cells the game may have selected after our clicks (None: nothing). A timed drop
+        # can fill a free cell just before we click it, so a click can leave it unsure.
+        self.selection = {None}
 
     # -- process --------------------------------------------------------------------------
 
@@ -556,25 +558,32 @@ class Game:
 
     # -- playing ----------------------------------------------------------------------------
 
-    def click_cell(self, cell, button=1, occupied=True):
+    def click_cell(self, cell, occupied, button=1):
         self.click(*self.cell_centre(cell), button=button)
         if button == 1:
             self.track_click(cell, occupied)
 
-    def track_click(self, cell, occupied=True):
-        """Keeps our picture of the game's selection: a click on the selected cell deselects
-        it, a click on a ball or with nothing selected selects, a click on a free cell with a
-        selection tries a move and leaves the selection."""
-        if cell == self.selected:
-            self.selected = None
-        elif self.selected is None or occupied:
-            self.selected = cell
+    def track_click(self, cell, occupied):
+        """Follows the game's selection through a left click on `cell`, occupied True, False or
+        None when unsure: a click on the selected cell deselects it; a click on a ball, or with
+        nothing selected, selects the cell; a click on a free cell with a selection tries a
+        move and keeps the selection."""
+        outcomes = set()
+        for selected in self.selection:
+            for occ in ((True, False) if occupied is None else (occupied,)):
+                if cell == selected:
+                    outcomes.add(None)
+                elif selected is None or occ:
+                    outcomes.add(cell)
+                else:
+                    outcomes.add(selected)
+        self.selection = outcomes
 
-    def choose_move(self, board, avoid=()):
-        """A ball and the farthest free cell it can reach without completing a line; the
-        selected cell is avoided as a source (a click on it would deselect it)."""
+    def choose_move(self, board):
+        """A ball and the farthest free cell it can reach without completing a line. A ball
+        that may be selected is not taken: a click on it could deselect it."""
         best = None
-        sources = [b for b in balls(board) if b != self.selected and b not in avoid]
+        sources = [b for b in balls(board) if b not in self.selection]
         random.shuffle(sources)
         for source in sources:
             for target, distance in reachable(board, source).items():
@@ -586,11 +595,34 @@ class Game:
             raise Failure("no ball on the board can move:\n" + picture(board))
         return best[0], best[1]
 
+    def arrived(self, before, source, target):
+        """Waits for the ball on `source` to arrive on `target`. True when it clearly has;
+        False when a timed drop spoiled the move (it filled the target, walled it off, or a
+        line it completed took the ball away, or a ball of the same colour dropped onto the
+        emptied source); a failure when the move plainly did not happen."""
+        colour = before[source]
+        try:
+            wait_for(lambda: self.read_board()[target] == colour, STEP_TIMEOUT,
+                     "the ball to arrive")
+        except Failure:
+            after = self.stable_board()
+            if after[target] not in (0, colour) or after[source] != colour \
+                    or target not in reachable(after, source):
+                log(f"before:\n{picture(before)}\nafter:\n{picture(after)}")
+                return False
+            raise Failure(f"the {COLOUR_NAMES[colour]} ball on {source} did not move to "
+                          f"{target}.\nbefore:\n{picture(before)}\nafter:\n{picture(after)}")
+        after = self.stable_board()
+        # A ball of another colour on the source has dropped there after ours left.
+        if after[target] == colour and after[source] != colour:
+            return True
+        log(f"before:\n{picture(before)}\nafter:\n{picture(after)}")
+        return False
+
     def move(self, by_drag=False, attempts=4):
         """Moves a ball to a free cell a path reaches and checks it arrived; returns
-        (board before, board after, source, target). A timed drop can land on the target or on
-        the emptied source between our reading and our check; such a move proves nothing and
-        is tried again with another ball."""
+        (board before, board after, source, target). A move that a timed drop spoiled (see
+        `arrived`) proves nothing and is tried again with another ball."""
         for attempt in range(1, attempts + 1):
             before = self.stable_board()
             source, target = self.choose_move(before)
@@ -599,27 +631,15 @@ class Game:
                 f"{source} -> {target}")
             if by_drag:
                 self.drag(self.cell_centre(source), self.cell_centre(target))
-                self.track_click(source)
+                self.track_click(source, occupied=True)
             else:
-                self.click_cell(source)
-                self.click_cell(target, occupied=False)
-            try:
-                wait_for(lambda: self.read_board()[target] == colour, STEP_TIMEOUT,
-                         "the ball to arrive")
-            except Failure:
-                after = self.stable_board()
-                if after[target] not in (0, colour) or after[source] != colour:
-                    log(f"attempt {attempt}: something else landed there; trying again")
-                    continue
-                raise Failure(f"the {COLOUR_NAMES[colour]} ball on {source} did not move to "
-                              f"{target}.\nbefore:\n{picture(before)}\nafter:\n"
-                              f"{picture(after)}")
-            after = self.stable_board()
-            # A ball of another colour on the source has dropped there after ours left.
-            if after[target] == colour and after[source] != colour:
-                return before, after, source, target
-            log(f"attempt {attempt}: a dropped ball makes the move unclear; trying again\n"
-                f"before:\n{picture(before)}\nafter:\n{picture(after)}")
+                self.click_cell(source, occupied=True)
+                self.click_cell(target, occupied=None)
+            if self.arrived(before, source, target):
+                if not by_drag:
+                    self.selection = {source}  # the target was free when clicked
+                return before, self.stable_board(), source, target
+            log(f"attempt {attempt}: a timed drop got in the way; trying again")
         raise Failure(f"no clear move in {attempts} attempts")
 
 
@@ -662,10 +682,9 @@ def test_moves(game, by_drag):
         game.move(by_drag)
 
 
-def unchanged_balls(before, after):
-    """Whether every ball of `before` is still where it was, in its colour (timed drops may
-    have added balls meanwhile)."""
-    return all(after[c] == before[c] for c in balls(before))
+def lost_balls(before, after):
+    """Cells whose ball of `before` is gone or changed in `after`."""
+    return [c for c in balls(before) if after[c] != before[c]]
 
 
 def test_walled_off_refused(game):
@@ -681,51 +700,59 @@ def test_walled_off_refused(game):
         off_board = (u // 2, 11 * u + u // 2)  # row 11, column 0: no control there
         log(f"dragging {COLOUR_NAMES[board[source]]} {source} off the board")
         game.drag(game.cell_centre(source), off_board)
-        game.track_click(source)
+        game.track_click(source, occupied=True)
         time.sleep(0.5)  # time to act on the release, if it wrongly would
         after = game.stable_board()
-        if unchanged_balls(board, after):
+        if after[source] == board[source]:
             break
-        if after[source] == 0:
+        if len(lost_balls(board, after)) < 4:  # not a line that a timed drop completed
             raise Failure(f"a drag released off the board moved the ball on {source}:\n"
                           f"{picture(board)}\n->\n{picture(after)}")
-        log("balls changed by a timed drop; trying again")
+        log("a line completed by a timed drop took the ball; trying again")
     else:
-        raise Failure("the board kept changing during the off-board drags")
+        raise Failure("timed drops kept spoiling the off-board drags")
 
     # A click move to a free cell that no path reaches is refused. Moves fill the board
     # (each of the first 14 drops new balls) until a ball is walled off from a free cell.
-    for _ in range(12):
-        board = game.stable_board()
-        pairs = [p for p in walled_off_pairs(board) if p[0] != game.selected]
-        if pairs:
+    for attempt in range(3):
+        for _ in range(12):
+            board = game.stable_board()
+            pairs = [p for p in walled_off_pairs(board) if p[0] not in game.selection]
+            if pairs:
+                break
+            game.move()
+        else:
+            raise Failure("twelve moves left no free cell walled off from a ball:\n"
+                          + picture(board))
+        source, target = random.choice(pairs)
+        colour = board[source]
+        log(f"{COLOUR_NAMES[colour]} {source} is walled off from {target}:\n{picture(board)}")
+        game.click_cell(source, occupied=True)
+        game.click_cell(target, occupied=None)
+        time.sleep(0.5)  # time to act on the click, if it wrongly would
+        after = game.stable_board()
+        if after[source] == colour:
             break
-        game.move()
+        if after[target] == colour:
+            raise Failure(f"the ball on {source} moved to the walled-off {target}:\n"
+                          f"{picture(board)}\n->\n{picture(after)}")
+        log("a line completed by a timed drop took the ball; trying again")
     else:
-        raise Failure("twelve moves left no free cell walled off from a ball:\n"
-                      + picture(board))
-    source, target = random.choice(pairs)
-    log(f"{COLOUR_NAMES[board[source]]} {source} is walled off from {target}:\n"
-        f"{picture(board)}")
-    game.click_cell(source)
-    game.click_cell(target, occupied=False)
-    time.sleep(0.5)  # time to act on the click, if it wrongly would
-    after = game.stable_board()
-    if not unchanged_balls(board, after):
-        raise Failure(f"the ball on {source} left for the walled-off {target}:\n"
-                      f"{picture(board)}\n->\n{picture(after)}")
+        raise Failure("timed drops kept spoiling the walled-off moves")
+
     if after[target] != 0:
-        log("a timed drop filled the walled-off cell; the selection is unclear now")
+        log("a timed drop filled the walled-off cell; whether it was clicked free is unclear")
         return
-    # The ball stays selected: a click on a reachable free cell now moves it.
+    # The refused ball stays selected: a click on a reachable free cell now moves it.
+    game.selection = {source}
     reach = {c: d for c, d in reachable(after, source).items()
              if not forms_line(after, source, c)}
     if reach:
         target = max(reach, key=reach.get)
-        colour = after[source]
-        game.click_cell(target, occupied=False)
-        wait_for(lambda: game.read_board()[target] == colour, STEP_TIMEOUT,
-                 f"the still selected ball on {source} to move to {target}")
+        log(f"clicking {target} moves the still selected ball")
+        game.click_cell(target, occupied=None)
+        if not game.arrived(after, source, target):
+            log("a timed drop got in the way of the move")
 
 
 def pause_picture_area(game):
@@ -856,7 +883,7 @@ def test_best_ever(game):
 
 
 def right_click_prompt(game, cell):
-    game.click_cell(cell, button=3)
+    game.click_cell(cell, occupied=None, button=3)
     return game.dialog("Confirm")
 
 
