@@ -69,7 +69,7 @@ void TMainForm::CreateTable() {
     PanelBestEver->setGeometry(0, 0, CheckedMul(12, u), BitBtnPause->y());
     StringGridResults->setGeometry(u, u, CheckedMul(10, u), CheckedMul(11, u));
     StringGridResults->SetColWidth(0, CheckedMul(3, u) - StringGridResults->GridLineWidth());
-    StringGridResults->SetColWidth(1, StringGridResults->viewport()->width()
+    StringGridResults->SetColWidth(1, StringGridResults->ClientWidth()
                                           - StringGridResults->ColWidth(0));
 
     for (int X = 1; X <= 10; ++X)

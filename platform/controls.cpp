@@ -85,8 +85,7 @@ void TImage::mouseReleaseEvent(QMouseEvent *event) {
 }
 
 TStringGrid::TStringGrid(int columns, int rows, QWidget *parent)
-    : QTableWidget(rows, columns, parent)
-    , shownRows_(rows) {
+    : QTableWidget(rows, columns, parent) {
     horizontalHeader()->hide();
     verticalHeader()->hide();
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -95,6 +94,9 @@ TStringGrid::TStringGrid(int columns, int rows, QWidget *parent)
     setSelectionMode(QAbstractItemView::NoSelection);
     verticalHeader()->setDefaultSectionSize(24);
     verticalHeader()->setMinimumSectionSize(1);
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < columns; ++column)
+            SetCell(column, row, QString());
 }
 
 QString TStringGrid::Cell(int column, int row) const {
@@ -111,8 +113,10 @@ void TStringGrid::SetCell(int column, int row, const QString &text) {
     if (!it) {
         it = new QTableWidgetItem();
         // The fixed column and the fixed row are drawn in the header look.
-        if (column == 0 || row == 0)
+        if (column == 0 || row == 0) {
             it->setBackground(QApplication::palette().button());
+            it->setForeground(QApplication::palette().buttonText());
+        }
         setItem(row, column, it);
     }
     it->setText(text);

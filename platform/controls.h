@@ -73,13 +73,10 @@ public:
     TStringGrid(int columns, int rows, QWidget *parent = nullptr);
     QString Cell(int column, int row) const;
     void SetCell(int column, int row, const QString &text);
-    // Rows beyond the shown ones are kept, so that every line of a long file has its row.
     int RowCount() const { return rowCount(); }
     int GridLineWidth() const { return 1; }
+    // The width inside the grid's border.
+    int ClientWidth() const { return width() - 2 * frameWidth(); }
     int ColWidth(int column) const { return columnWidth(column); }
     void SetColWidth(int column, int width) { setColumnWidth(column, width); }
-    int ShownRows() const { return shownRows_; }
-
-private:
-    int shownRows_;
 };
