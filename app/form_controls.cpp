@@ -250,6 +250,11 @@ void TMainForm::CreateControls() {
         Timer2Timer(sender);
     };
 
+    // Auto-sized labels fit their text in the font they ended up with.
+    for (TLabel *label : findChildren<TLabel *>())
+        if (label->AutoSize)
+            label->SetCaption(label->Caption());
+
     // Controls that draw on their parent lie beneath those with windows of their own.
     for (QWidget *w : {static_cast<QWidget *>(Label1), static_cast<QWidget *>(Label2),
                        static_cast<QWidget *>(Label3), static_cast<QWidget *>(Label4),
