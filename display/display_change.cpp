@@ -85,7 +85,7 @@ void TOrbDisplayChange::Notification(QObject *component, TOperation operation) {
         return;
     if (component == this && !Designing())
         Unhook();
-    if (component && component == static_cast<QObject *>(traceLogMemo_.data())) {
+    if (component && component == static_cast<QObject *>(traceLogMemo_)) {
         disconnect(memoConnection_);
         traceLogMemo_ = nullptr;
     }

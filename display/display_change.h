@@ -16,7 +16,6 @@
 #include <QEvent>
 #include <QMetaObject>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QSize>
 #include <QTimer>
 #include <QWidget>
@@ -143,7 +142,9 @@ private:
 
     TSysParams *designTime_; // owned (child)
     TSysParams *runTime_;    // owned (child)
-    QPointer<QPlainTextEdit> traceLogMemo_;
+    // Cleared by the memo's destroyed notice (a QPointer would still hand out the memo while
+    // it is half destroyed).
+    QPlainTextEdit *traceLogMemo_ = nullptr;
     QMetaObject::Connection memoConnection_;
     bool waitingForFirstShow_ = false;
     bool hooked_ = false;
