@@ -1,0 +1,185 @@
+// The window at work on the offscreen platform: a whole move made with the mouse (click on a
+// ball, click on a free cell reached by a path, the drop that follows, the repaint), and the
+// rebuild of the board after a display change.
+
+#include "app/main_form.h"
+#include "display/display_change.h"
+#include "display/sys_params.h"
+#include "platform/dialogs.h"
+#include "platform/system.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWindow>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <random>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// The window with scripted dialogs (answering No and Cancel, so nothing waits), a fixed clock,
+// a seeded generator and a private program folder.
+class BenchWindow {
+public:
+    BenchWindow() {
+        SetDialogs(&dialogs_);
+        SetClock(&clock_);
+        SetRandom(&random_);
+        SetProgramFolder(folder_.path());
+        form_ = std::make_unique<TMainForm>();
+        form_->show();
+        if (!QTest::qWaitForWindowExposed(form_.get()))
+            throw std::runtime_error("the window was never shown");
+    }
+    ~BenchWindow() {
+        form_.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        SetDialogs(nullptr);
+        SetClock(nullptr);
+        SetRandom(nullptr);
+        SetProgramFolder(QString());
+    }
+    BenchWindow(const BenchWindow &) = delete;
+    BenchWindow &operator=(const BenchWindow &) = delete;
+
+    TMainForm &Form() { return *form_; }
+    void Tick(uint32_t ms) { clock_.now += ms; }
+    void ClearRecords() { dialogs_.records.clear(); }
+
+private:
+    ScriptedDialogs dialogs_;
+    TFixedClock clock_;
+    TSeededRandom random_{7u};
+    QTemporaryDir folder_;
+    std::unique_ptr<TMainForm> form_;
+};
+
+void ClickCell(TBitBtn *cell) {
+    QWindow *window = cell->window()->windowHandle();
+    const QPoint at = cell->mapTo(cell->window(), cell->rect().center());
+    QTest::mousePress(window, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, at);
+}
+
+// A ball and a free cell that a path reaches, picked at random; none on a board where no ball
+// can move.
+std::optional<std::pair<int32_t, int32_t>> PickMove(const TValueGrid &values, std::mt19937 &rng) {
+    std::vector<int32_t> balls;
+    std::vector<int32_t> free;
+    for (int32_t i = 0; i < 100; ++i)
+        (values[static_cast<size_t>(i)] > 0 ? balls : free).push_back(i);
+    std::shuffle(balls.begin(), balls.end(), rng);
+    std::shuffle(free.begin(), free.end(), rng);
+    TValueGrid grid = values;
+    for (int32_t ball : balls)
+        for (int32_t target : free)
+            if (CanReachGrid(grid, ball, target))
+                return std::make_pair(ball, target);
+    return std::nullopt;
+}
+
+// Pauses play the way the player does: while the drop timer is off every move without a line
+// brings a drop of four or five balls, so each timed move includes a drop.
+void PausePlay(TMainForm &form) {
+    form.BitBtnPauseClick(form.BitBtnPause);
+    form.Running = false;
+    form.Timer1->SetEnabled(false);
+}
+
+double Percentile(std::vector<double> samples, double p) {
+    if (samples.empty())
+        return 0;
+    std::sort(samples.begin(), samples.end());
+    const auto at = static_cast<size_t>(p * static_cast<double>(samples.size() - 1) + 0.5);
+    return samples[std::min(at, samples.size() - 1)];
+}
+
+void BM_WholeMoveThroughTheWindow(benchmark::State &state) {
+    BenchWindow bench;
+    TMainForm &form = bench.Form();
+    std::mt19937 rng(20261215u);
+    std::vector<double> samples;
+    int64_t games = 1;
+    PausePlay(form);
+    for (auto _ : state) {
+        std::optional<std::pair<int32_t, int32_t>> move;
+        while (!(move = PickMove(form.Values(), rng)) || form.GameOver) {
+            form.ActionNewGameExecute(form.BitBtnNewGame); // a fresh game, not timed
+            PausePlay(form);
+            bench.ClearRecords();
+            ++games;
+        }
+        // The resume timer may have ended the pause meanwhile (it ticks in real time here).
+        if (form.Running || form.Timer1->Enabled())
+            PausePlay(form);
+        TBitBtn *ball = form.ButtonWithIndex(move->first);
+        TBitBtn *target = form.ButtonWithIndex(move->second);
+        bench.Tick(1500);
+        const auto start = std::chrono::steady_clock::now();
+        ClickCell(ball);
+        ClickCell(target);
+        QCoreApplication::processEvents(); // the repaint of what the move changed
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        state.SetIterationTime(took.count());
+        samples.push_back(took.count() * 1e6);
+    }
+    state.counters["median_us"] = Percentile(samples, 0.5);
+    state.counters["p99_us"] = Percentile(samples, 0.99);
+    state.counters["games"] = static_cast<double>(games);
+}
+
+// The rebuild that follows a display change: every run-time button freed and made anew, the
+// window laid out again and repainted.
+void BM_RebuildBoard(benchmark::State &state) {
+    BenchWindow bench;
+    TMainForm &form = bench.Form();
+    for (auto _ : state) {
+        form.FreeTable();
+        form.CreateTable();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+}
+
+// The window's own reaction to a new screen size, back and forth between 800 x 600 and
+// 1024 x 768: the game ends, the board is freed, the pictures are resampled and everything is
+// built again at the new cell size.
+void BM_DisplayChangeReaction(benchmark::State &state) {
+    BenchWindow bench;
+    TMainForm &form = bench.Form();
+    TSysParams small(nullptr, false);
+    TSysParams large(nullptr, false);
+    small.Screen1()->Width = 800;
+    small.Screen1()->Height = 600;
+    large.Screen1()->Width = 1024;
+    large.Screen1()->Height = 768;
+    bool toLarge = true;
+    for (auto _ : state) {
+        bool canResize = true;
+        form.OrbDisplayChange1BeforeDisplayChange(form.OrbDisplayChange1, toLarge ? &small : &large,
+                                                  toLarge ? &large : &small, TRect{}, canResize);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        toLarge = !toLarge;
+        bench.ClearRecords();
+    }
+    state.counters["cell_px"] = form.ButWidth;
+}
+
+} // namespace
+
+BENCHMARK(BM_WholeMoveThroughTheWindow)
+    ->UseManualTime()
+    ->Iterations(2000)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RebuildBoard)->Iterations(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DisplayChangeReaction)->Iterations(100)->Unit(benchmark::kMicrosecond);

@@ -1,0 +1,242 @@
+#include "tests/fuzz/fuzz_entries.h"
+
+#include "results/file_lines.h"
+#include "results/result_line.h"
+#include "results/results_order.h"
+#include "results/sorted_lines.h"
+#include "results/str_to_int.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+// A second reading of a score, written from the rules alone: leading blanks, a sign, decimal
+// digits or hexadecimal ones after "$", "0x" or "0X", nothing after the digits. Decimal must fit
+// a signed 32-bit integer; hexadecimal is a 32-bit pattern, and with "-" a magnitude of at most
+// 0x80000000.
+std::optional<int32_t> ReferenceScore(std::string_view text) {
+    size_t i = text.find_first_not_of(' ');
+    if (i == std::string_view::npos)
+        return std::nullopt;
+    bool minus = false;
+    if (text[i] == '+' || text[i] == '-')
+        minus = text[i++] == '-';
+    int base = 10;
+    if (text.substr(i, 1) == "$") {
+        base = 16;
+        i += 1;
+    } else if (text.substr(i, 2) == "0x" || text.substr(i, 2) == "0X") {
+        base = 16;
+        i += 2;
+    }
+    if (i >= text.size())
+        return std::nullopt;
+    const int64_t limit = base == 16 ? (minus ? 0x80000000LL : 0xFFFFFFFFLL)
+                                     : (minus ? 2147483648LL : 2147483647LL);
+    int64_t value = 0;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        int digit = -1;
+        if (c >= '0' && c <= '9')
+            digit = c - '0';
+        else if (base == 16 && c >= 'a' && c <= 'f')
+            digit = c - 'a' + 10;
+        else if (base == 16 && c >= 'A' && c <= 'F')
+            digit = c - 'A' + 10;
+        if (digit < 0)
+            return std::nullopt;
+        value = value * base + digit;
+        if (value > limit)
+            return std::nullopt;
+    }
+    if (minus)
+        value = -value;
+    else if (value > 2147483647LL)
+        value -= 4294967296LL; // a hexadecimal pattern with the top bit set
+    return static_cast<int32_t>(value);
+}
+
+// The sign of a comparison ignoring the case of A to Z only, bytes unsigned.
+int ReferenceCompareText(std::string_view a, std::string_view b) {
+    const auto fold = [](unsigned char c) {
+        return (c >= 'a' && c <= 'z') ? c - 32 : c;
+    };
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i) {
+        const int x = fold(static_cast<unsigned char>(a[i]));
+        const int y = fold(static_cast<unsigned char>(b[i]));
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+int Sign(int64_t v) {
+    return v < 0 ? -1 : (v > 0 ? 1 : 0);
+}
+
+std::string Quoted(std::string_view text) {
+    std::string out = "\"";
+    for (const char c : text.substr(0, 80)) {
+        if (c >= 32 && c < 127) {
+            out += c;
+        } else {
+            static const char hex[] = "0123456789abcdef";
+            out += "\\x";
+            out += hex[(static_cast<unsigned char>(c) >> 4) & 15];
+            out += hex[static_cast<unsigned char>(c) & 15];
+        }
+    }
+    return out + "\"";
+}
+
+std::string CheckScore(std::string_view text) {
+    const std::optional<int32_t> got = StrToInt(text);
+    const std::optional<int32_t> expected = ReferenceScore(text);
+    if (got != expected)
+        return "StrToInt(" + Quoted(text) + ") gives "
+               + (got ? std::to_string(*got) : std::string("no number")) + ", expected "
+               + (expected ? std::to_string(*expected) : std::string("no number"));
+    if (got && StrToInt(std::to_string(*got)) != got)
+        return "the decimal text of " + std::to_string(*got) + " does not read back";
+    return {};
+}
+
+std::string CheckLine(const std::string &line) {
+    if (line.find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos)
+        return "a line holds a line break or NUL: " + Quoted(line);
+    const size_t eq = line.find('=');
+    const TResultTexts texts = SplitResult(line);
+    const std::string score = eq == std::string::npos ? line : line.substr(0, eq);
+    if (std::string err = CheckScore(score); !err.empty())
+        return err;
+    const bool reads = StrToInt(score).has_value();
+    const std::string name = (eq == std::string::npos || !reads) ? "0" : line.substr(eq + 1);
+    if (texts.ScoreText != score || texts.NameText != name)
+        return "SplitResult(" + Quoted(line) + ") gives " + Quoted(texts.ScoreText) + " and "
+               + Quoted(texts.NameText);
+    const std::optional<int32_t> sorted
+        = eq == std::string::npos ? std::nullopt : StrToInt(line.substr(0, eq));
+    if (ResultScore(line) != sorted)
+        return "ResultScore(" + Quoted(line) + ") differs from the score before the first =";
+    return {};
+}
+
+// A result line made by the game reads back as its score and its name, and stays one line.
+std::string CheckResultLine(int32_t score, const std::string &name) {
+    const std::string line = ResultLine(score, name);
+    std::string expectedName = name;
+    for (char &c : expectedName)
+        if (c == '\r' || c == '\n' || c == '\0')
+            c = ' ';
+    const TResultTexts texts = SplitResult(line);
+    if (texts.ScoreText != std::to_string(score) || texts.NameText != expectedName)
+        return "ResultLine(" + std::to_string(score) + ", " + Quoted(name) + ") reads back as "
+               + Quoted(texts.ScoreText) + " and " + Quoted(texts.NameText);
+    if (SplitFileLines(FileBytes({line})) != std::vector<std::string>{line})
+        return "ResultLine(" + std::to_string(score) + ", " + Quoted(name)
+               + ") does not stay one line in the file";
+    return {};
+}
+
+// The Best Ever order: readable scores highest first, equal ones in file order, unreadable
+// lines in their places, nothing lost; then no line compares after a later one.
+std::string CheckOrder(const std::vector<std::string> &lines) {
+    std::vector<std::string> sorted = lines;
+    SortResults(sorted);
+    std::vector<std::pair<int32_t, std::string>> readable;
+    for (const std::string &line : lines)
+        if (const std::optional<int32_t> s = ResultScore(line))
+            readable.emplace_back(*s, line);
+    std::stable_sort(readable.begin(), readable.end(),
+                     [](const auto &a, const auto &b) { return a.first > b.first; });
+    size_t next = 0;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const bool fixed = !ResultScore(lines[i]).has_value();
+        const std::string &expected = fixed ? lines[i] : readable[next++].second;
+        if (sorted[i] != expected)
+            return "SortResults puts " + Quoted(sorted[i]) + " at " + std::to_string(i) + " where "
+                   + Quoted(expected) + " belongs";
+    }
+    for (size_t i = 0; i < sorted.size(); ++i)
+        for (size_t j = i + 1; j < sorted.size(); ++j)
+            if (CompareResults(sorted, i, j) > 0)
+                return "after SortResults line " + std::to_string(i) + " compares after line "
+                       + std::to_string(j);
+    return {};
+}
+
+// The hidden list's order: whole lines, case-insensitive for A to Z, equal lines in order.
+std::string CheckTextOrder(const std::vector<std::string> &lines) {
+    for (size_t i = 0; i + 1 < lines.size(); ++i)
+        if (Sign(CompareText(lines[i], lines[i + 1]))
+            != ReferenceCompareText(lines[i], lines[i + 1]))
+            return "CompareText(" + Quoted(lines[i]) + ", " + Quoted(lines[i + 1]) + ") is wrong";
+    std::vector<std::string> sorted = lines;
+    SortTextLines(sorted);
+    std::vector<std::string> expected = lines;
+    std::stable_sort(expected.begin(), expected.end(),
+                     [](const auto &a, const auto &b) { return ReferenceCompareText(a, b) < 0; });
+    if (sorted != expected)
+        return "SortTextLines gives another order than a stable case-insensitive sort";
+    for (const std::string &line : lines) {
+        const int64_t at = IndexOfText(sorted, line);
+        if (at < 0 || ReferenceCompareText(sorted[static_cast<size_t>(at)], line) != 0)
+            return "IndexOfText does not find " + Quoted(line);
+        for (int64_t k = 0; k < at; ++k)
+            if (ReferenceCompareText(sorted[static_cast<size_t>(k)], line) == 0)
+                return "IndexOfText does not give the first line equal to " + Quoted(line);
+    }
+    if (!lines.empty()) {
+        std::vector<std::string> added = sorted;
+        AddTextLine(added, true, lines.front());
+        for (size_t i = 0; i + 1 < added.size(); ++i)
+            if (ReferenceCompareText(added[i], added[i + 1]) > 0)
+                return "AddTextLine leaves a sorted list out of order";
+        if (added.size() != sorted.size() + 1)
+            return "AddTextLine did not add exactly one line";
+    }
+    return {};
+}
+
+} // namespace
+
+int AbortOnFault(const std::string &fault) {
+    if (!fault.empty()) {
+        std::fprintf(stderr, "%s\n", fault.c_str());
+        std::abort();
+    }
+    return 0;
+}
+
+std::string CheckResultsFile(const uint8_t *data, size_t size) {
+    const std::string_view bytes(reinterpret_cast<const char *>(data), size);
+    const std::vector<std::string> lines = SplitFileLines(bytes);
+    if (SplitFileLines(FileBytes(lines)) != lines)
+        return "the lines written back do not split into the same lines";
+    if (std::string err = CheckScore(bytes.substr(0, 64)); !err.empty())
+        return err;
+    for (const std::string &line : lines)
+        if (std::string err = CheckLine(line); !err.empty())
+            return err;
+    int32_t score = 0;
+    if (size >= 4)
+        score = static_cast<int32_t>(
+            static_cast<uint32_t>(data[0]) | static_cast<uint32_t>(data[1]) << 8
+            | static_cast<uint32_t>(data[2]) << 16 | static_cast<uint32_t>(data[3]) << 24);
+    if (std::string err = CheckResultLine(score, std::string(bytes.substr(size >= 4 ? 4 : 0)));
+        !err.empty())
+        return err;
+    // The order checks compare every pair: keep them to files of a sensible length.
+    if (lines.size() <= 256) {
+        if (std::string err = CheckOrder(lines); !err.empty())
+            return err;
+        if (std::string err = CheckTextOrder(lines); !err.empty())
+            return err;
+    }
+    return {};
+}
