@@ -27,4 +27,9 @@ class TPersistent : public QObject {
 public:
     using QObject::QObject;
     virtual void DefineProperties(TFiler &) {}
+
+protected:
+    // Copies the value of every property of `source`, an object of the same class, whose
+    // values are plain (not objects).
+    void AssignProperties(const TPersistent &source);
 };

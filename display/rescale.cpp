@@ -101,18 +101,25 @@ void ScaleFont(QWidget *control, int now, int design) {
     if (scaled != size)
         SetFontSize(control, scaled);
 }
+// The screen now (sw, sh), read at the moment of use, and the screen of the design (dw, dh).
+struct TScreenRatio {
+    int sw, sh, dw, dh;
+    bool Same() const { return sw == dw && sh == dh; }
+};
+
+TScreenRatio RatioTo(const TSysParams &design) {
+    const QSize screen = ScreenSize();
+    return {screen.width(), screen.height(), design.Screen1()->Width, design.Screen1()->Height};
+}
 } // namespace
 
 void TOrbDisplayChange::RescaleForm() {
     if (Designing())
         return;
-    const QSize screen = ScreenSize();
-    const int sw = screen.width();
-    const int sh = screen.height();
-    const int dw = DesignTime()->Screen1()->Width;
-    const int dh = DesignTime()->Screen1()->Height;
-    if (sw == dw && sh == dh)
+    const TScreenRatio ratio = RatioTo(*DesignTime());
+    if (ratio.Same())
         return;
+    const auto [sw, sh, dw, dh] = ratio;
     QWidget *form = Form();
     TraceLine(nullptr, QStringLiteral("****") + QString::number(sw) + QStringLiteral(" x ")
                            + QString::number(sh) + QStringLiteral("****** "));
@@ -139,7 +146,7 @@ void TOrbDisplayChange::RescaleForm() {
     TraceLine(nullptr, FormSizeTrace("3-->", form));
     EnableAlign(form);
     TraceLine(form, TracePrefix + QStringLiteral("k "));
-    laidOutFor_ = screen;
+    laidOutFor_ = QSize(sw, sh);
 }
 
 void TOrbDisplayChange::RescaleControlTree(QWidget *control) {
@@ -187,13 +194,10 @@ bool TOrbDisplayChange::CanChangeControl(QWidget *control) {
 }
 
 void TOrbDisplayChange::RescaleControl(QWidget *control) {
-    const QSize screen = ScreenSize();
-    const int sw = screen.width();
-    const int sh = screen.height();
-    const int dw = DesignTime()->Screen1()->Width;
-    const int dh = DesignTime()->Screen1()->Height;
-    if (sw == dw && sh == dh)
+    const TScreenRatio ratio = RatioTo(*DesignTime());
+    if (ratio.Same())
         return;
+    const auto [sw, sh, dw, dh] = ratio;
     TraceLine(control, TracePrefix + QStringLiteral("- "));
     // Edges are scaled, not sizes: the new width is the difference of the scaled edges.
     TRect bounds = BoundsRect(control);

@@ -133,21 +133,6 @@ void TScrParams::Capture() {
     dmDisplayFrequency = static_cast<uint>(std::max(qRound(screen->refreshRate()), 0));
 }
 
-void TScrParams::Assign(const TScrParams &source) {
-    Width = source.Width;
-    Height = source.Height;
-    MMWidth = source.MMWidth;
-    MMHeight = source.MMHeight;
-    PixelsPerInch = source.PixelsPerInch;
-    HorRes = source.HorRes;
-    VerRes = source.VerRes;
-    dmBitsPerPel = source.dmBitsPerPel;
-    dmPelsWidth = source.dmPelsWidth;
-    dmPelsHeight = source.dmPelsHeight;
-    dmDisplayFlags = source.dmDisplayFlags;
-    dmDisplayFrequency = source.dmDisplayFrequency;
-}
-
 TFrmParams::TFrmParams(QWidget *form, bool capture, QObject *parent)
     : TPersistent(parent)
     , form_(form) {
@@ -165,15 +150,6 @@ void TFrmParams::Capture() {
     Width = frame.width();
     Top = frame.top();
     Left = frame.left();
-}
-
-void TFrmParams::Assign(const TFrmParams &source) {
-    ClientWidth = source.ClientWidth;
-    ClientHeight = source.ClientHeight;
-    Width = source.Width;
-    Height = source.Height;
-    Top = source.Top;
-    Left = source.Left;
 }
 
 TSysParams::TSysParams(QWidget *form, bool capture, QObject *parent)

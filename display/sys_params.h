@@ -91,7 +91,7 @@ public:
     // Width and Height are device-independent pixels, the dm sizes device pixels. There is no
     // counterpart of the aspect values (HorRes, VerRes) or of the display flags: they are 0.
     void Capture();
-    void Assign(const TScrParams &source);
+    void Assign(const TScrParams &source) { AssignProperties(source); }
 
     int Width = 0;
     int Height = 0;
@@ -120,7 +120,7 @@ public:
     TFrmParams(QWidget *form, bool capture, QObject *parent = nullptr);
     // Client size, outer size (with the frame) and the outer top-left corner.
     void Capture();
-    void Assign(const TFrmParams &source);
+    void Assign(const TFrmParams &source) { AssignProperties(source); }
 
     int ClientWidth = 0;
     int ClientHeight = 0;

@@ -123,7 +123,7 @@ TEST(SysParams, fontWritersIgnoreTheFontGivenAndRebuildFromTheBlock) {
     }
 }
 
-TEST(SysParams, writingFormOrScreenCopiesIntoTheOwnedObjects) {
+TEST(SysParams, writingFormScreenOrASnapshotCopiesIntoTheOwnedObjects) {
     TSysParams snapshot(nullptr, false);
     TFrmParams *form = snapshot.Form();
     TScrParams *screen = snapshot.Screen1();
@@ -143,4 +143,16 @@ TEST(SysParams, writingFormOrScreenCopiesIntoTheOwnedObjects) {
     EXPECT_EQ(form->Left, 259);
     EXPECT_EQ(screen->Height, 600);
     EXPECT_EQ(screen->dmDisplayFrequency, 60u);
+
+    // A whole snapshot copies the block and the numbers into the same objects.
+    TSysParams source(nullptr, false);
+    source.PixelsPerInch = 120;
+    source.SetiMenuHeight(19);
+    source.Form()->Top = 7;
+    snapshot.Assign(source);
+    EXPECT_EQ(snapshot.PixelsPerInch, 120);
+    EXPECT_EQ(snapshot.Metrics.Bytes(), source.Metrics.Bytes());
+    EXPECT_EQ(snapshot.Form(), form);
+    EXPECT_EQ(form->Top, 7);
+    EXPECT_EQ(form->ClientWidth, 0);
 }
