@@ -7,7 +7,9 @@
 //
 // A change of the screen reaches the form as a display-change event that the watcher posts to
 // it; the watcher's hook on the form (an event filter installed at the first show) handles that
-// event and swallows it.
+// event and swallows it. A notice that arrives while a dialog other than the watcher's own
+// message is open waits until that dialog has closed: a handler of the form may be waiting for
+// it, and must not find its widgets freed and a new game under it when it goes on.
 
 #include "display/persistent.h"
 #include "display/sys_params.h"
@@ -103,7 +105,8 @@ public:
     void FirstShow(QObject *Sender);
     // Compares the screen with DesignTime; on a new size shows "DISPLAY CHANGE", fires the
     // events, may rescale, and captures DesignTime anew. Shows modal messages; the events may
-    // rebuild the whole form.
+    // rebuild the whole form. When the screen changed again while the check ran, DesignTime
+    // keeps the size the form was laid out for and the change is noticed anew.
     void CheckDisplay();
     // Appends a line to the trace memo, if there is one. With a control: the text, the
     // control's name, "(" + its parent's name + ")", its bounds and font size.
