@@ -152,8 +152,12 @@ void SoakPlayer::PlayGame() {
             return;
         }
         if (Form().GameOver) {
-            lastScore_ = Form().Score;
-            EndOfGame(true);
+            // Over before the bot did anything: a new game cut short by an error, already
+            // counted as the game it ended.
+            if (gameEvents_ > 0) {
+                lastScore_ = Form().Score;
+                EndOfGame(true);
+            }
             // A player presses again when an error message interrupted the new game. With the
             // game-over panel hidden (a new game cut short by an error before it reset the
             // game) the restart prompt is the way out.
@@ -287,14 +291,14 @@ void SoakPlayer::Check(const char *what, int errorsDuring) {
     if (errorsDuring > 0)
         lastErrorAt_ = figures_.events;
     TMainForm &f = Form();
+    int withoutButton = 0;
     for (int32_t i = 0; i < 100; ++i) {
         TCell &cell = f.Field[CellX(i)][CellY(i)];
         if (cell.Value < 0 || cell.Value > 5)
             Fault(std::string(what) + ": cell " + std::to_string(i) + " holds the value "
                   + std::to_string(cell.Value));
         if (!cell.Button) {
-            Fault(std::string(what) + ": cell " + std::to_string(i) + " has no button");
-            broken_ = true;
+            ++withoutButton;
             continue;
         }
         if (cell.Button->Tag() != i)
@@ -315,6 +319,12 @@ void SoakPlayer::Check(const char *what, int errorsDuring) {
                     + (cell.Button->HasGlyph() ? " but shows a picture" : " but shows no picture"));
             }
         }
+    }
+    if (withoutButton > 0) {
+        // Whatever the player does next on this board dereferences a missing button.
+        Fault(std::string(what) + ": " + std::to_string(withoutButton) + " cells have no button"
+              + (errorsDuring > 0 ? " after a reported error" : ""));
+        broken_ = true;
     }
     FlushDeletes();
     const int buttons = RuntimeButtonCount();
