@@ -210,7 +210,7 @@ void TMainForm::ActionNewGameExecute(QObject *) {
 
 void TMainForm::closeEvent(QCloseEvent *event) {
     bool canClose = true;
-    FormCloseQuery(this, canClose);
+    RunHandler([this, &canClose] { FormCloseQuery(this, canClose); });
     if (canClose)
         event->accept();
     else

@@ -5,6 +5,7 @@
 #include "app/main_form.h"
 #include "app/pictures.h"
 #include "display/display_change.h"
+#include "platform/application.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -212,7 +213,7 @@ void TMainForm::CreateControls() {
         FieldButtonDragOver(s, src, accept);
     };
     connect(FieldButton, &QAbstractButton::clicked, this,
-            [this] { FieldButtonClick(FieldButton); });
+            [this] { RunHandler([this] { FieldButtonClick(FieldButton); }); });
 
     PanelTrackBar = Place(new TPanel(this), "PanelTrackBar", {0, 424, 409, 41}, true);
     PanelTrackBar->SetCaption(QStringLiteral("PanelTrackBar"));
@@ -220,7 +221,7 @@ void TMainForm::CreateControls() {
     BitBtnPause = Place(new TBitBtn(this), "BitBtnPause", {175, 460, 41, 41}, true);
     BitBtnPause->SetGlyph(SpeedButtonGonzalez->Glyph());
     connect(BitBtnPause, &QAbstractButton::clicked, this,
-            [this] { BitBtnPauseClick(BitBtnPause); });
+            [this] { RunHandler([this] { BitBtnPauseClick(BitBtnPause); }); });
 
     ProgressBarVrednost
         = Place(new QProgressBar(this), "ProgressBarVrednost", {388, 35, 35, 350}, true);

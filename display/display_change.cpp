@@ -129,7 +129,8 @@ bool TOrbDisplayChange::DisplayWndProc(QEvent *event) {
         deferred_.start();
         return true;
     }
-    CheckDisplay();
+    // An error in the check ends it like an error in any event handler.
+    RunHandler([this] { CheckDisplay(); });
     return true;
 }
 

@@ -17,3 +17,14 @@ public:
     // How many errors the default report has shown (for tests and the soak run).
     static int ReportedErrors();
 };
+
+// Runs one event handler of the game. An error that leaves it ends the handler and is reported
+// by the default error report right here, before it could unwind through Qt's own event
+// delivery, which is not written to be unwound (it would leak the event's objects).
+template<class Handler> void RunHandler(Handler &&handler) {
+    try {
+        handler();
+    } catch (const std::exception &error) {
+        TApplication::HandleException(error);
+    }
+}

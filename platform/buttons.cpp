@@ -1,5 +1,6 @@
 #include "platform/buttons.h"
 
+#include "platform/application.h"
 #include "platform/pictures.h"
 
 #include <QMouseEvent>
@@ -13,7 +14,7 @@ TAction::TAction(const QString &caption, QObject *parent)
 
 void TAction::Execute(QObject *sender) {
     if (OnExecute)
-        OnExecute(sender);
+        RunHandler([&] { OnExecute(sender); });
 }
 
 TBitBtn::TBitBtn(QWidget *parent)
@@ -100,7 +101,7 @@ TBitBtn *TBitBtn::dropTargetAt(const QPointF &localPos, bool &accept) {
     auto *target = qobject_cast<TBitBtn *>(top->childAt(inTop));
     if (!target || !target->OnDragOver)
         return nullptr;
-    target->OnDragOver(target, this, accept);
+    RunHandler([&] { target->OnDragOver(target, this, accept); });
     return target;
 }
 
@@ -112,7 +113,7 @@ void TBitBtn::mousePressEvent(QMouseEvent *event) {
         event->accept();
         setCursor(Qt::PointingHandCursor);
         if (OnStartDrag)
-            OnStartDrag(this);
+            RunHandler([this] { OnStartDrag(this); });
         return;
     }
     if (button == Qt::LeftButton) {
@@ -122,7 +123,7 @@ void TBitBtn::mousePressEvent(QMouseEvent *event) {
     // Right and middle presses belong to the button too (a plain QAbstractButton passes them on).
     event->accept();
     if (OnMouseDown)
-        OnMouseDown(this, button);
+        RunHandler([this, button] { OnMouseDown(this, button); });
 }
 
 void TBitBtn::mouseMoveEvent(QMouseEvent *event) {
@@ -147,9 +148,9 @@ void TBitBtn::mouseReleaseEvent(QMouseEvent *event) {
         if (!accept)
             target = nullptr;
         if (target && target->OnDragDrop)
-            target->OnDragDrop(target, this);
+            RunHandler([this, target] { target->OnDragDrop(target, this); });
         if (OnEndDrag)
-            OnEndDrag(this, target);
+            RunHandler([this, target] { OnEndDrag(this, target); });
         return;
     }
     if (button == Qt::LeftButton) {
@@ -158,7 +159,7 @@ void TBitBtn::mouseReleaseEvent(QMouseEvent *event) {
     }
     event->accept();
     if (OnMouseUp)
-        OnMouseUp(this, button);
+        RunHandler([this, button] { OnMouseUp(this, button); });
 }
 
 TSpeedButton::TSpeedButton(QWidget *parent)

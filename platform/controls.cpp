@@ -1,5 +1,7 @@
 #include "platform/controls.h"
 
+#include "platform/application.h"
+
 #include <QApplication>
 #include <QHeaderView>
 #include <QMouseEvent>
@@ -36,7 +38,7 @@ void TLabel::fitToText() {
 void TLabel::mouseReleaseEvent(QMouseEvent *event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())
         && OnClick)
-        OnClick(this);
+        RunHandler([this] { OnClick(this); });
     QLabel::mouseReleaseEvent(event);
 }
 
@@ -50,7 +52,7 @@ TPanel::TPanel(QWidget *parent)
         const bool inside = now && (now == this || isAncestorOf(now));
         const bool wasInside = old && (old == this || isAncestorOf(old));
         if (inside && !wasInside && OnEnter)
-            OnEnter(this);
+            RunHandler([this] { OnEnter(this); });
     });
 }
 
@@ -81,7 +83,7 @@ void TImage::paintEvent(QPaintEvent *) {
 void TImage::mouseReleaseEvent(QMouseEvent *event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())
         && OnClick)
-        OnClick(this);
+        RunHandler([this] { OnClick(this); });
 }
 
 TStringGrid::TStringGrid(int columns, int rows, QWidget *parent)

@@ -1,5 +1,7 @@
 #include "platform/timer.h"
 
+#include "platform/application.h"
+
 TTimer::TTimer(int interval, bool enabled, QObject *parent)
     : QObject(parent)
     , enabled_(enabled)
@@ -7,7 +9,7 @@ TTimer::TTimer(int interval, bool enabled, QObject *parent)
     timer_.setTimerType(Qt::CoarseTimer);
     connect(&timer_, &QTimer::timeout, this, [this] {
         if (enabled_ && OnTimer)
-            OnTimer(this);
+            RunHandler([this] { OnTimer(this); });
     });
     restart();
 }
