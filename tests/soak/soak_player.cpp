@@ -93,8 +93,8 @@ std::string SoakPlayer::Report(const SoakFigures &f) {
         << ", best score " << f.bestScore << ", results recorded " << f.resultsRecorded << "\n"
         << "picture failures " << f.pictureFailures << ", retry messages " << f.retryMessages
         << ", errors reported " << f.errorsReported
-        << ", cells left without their picture "
-           "after a reported error "
+        << ", cells whose value and picture "
+           "disagree after the game gave up and said so "
         << f.cellsLostToErrors << ", errors escaping the building of a window "
         << f.startUpErrorsEscaped << ", new games interrupted by an error " << f.newGamesInterrupted
         << ", games over without the game-over panel after an error " << f.gamesStuckAfterError
@@ -240,8 +240,8 @@ void SoakPlayer::Act() {
         {880, "resume timer tick", &SoakPlayer::ResumeTimerTick},
         {910, "pause button", &SoakPlayer::PressPause},
         {930, "Best Ever toggle", &SoakPlayer::ToggleBestEver},
-        {940, "restart prompt", &SoakPlayer::RightClickPrompt},
-        {942, "display change", &SoakPlayer::ChangeDisplay},
+        {934, "restart prompt", &SoakPlayer::RightClickPrompt},
+        {935, "display change", &SoakPlayer::ChangeDisplay},
         {1000, "click move", &SoakPlayer::ClickMove},
     };
     const uint32_t r = rng_() % 1000;
@@ -259,8 +259,14 @@ void SoakPlayer::Act() {
     if (!gameRestarted_ && Form().MoveCount > movesBefore)
         figures_.moves += Form().MoveCount - movesBefore;
 
+    bool gaveUp = false;
     for (size_t i = recordsBefore; i < dialogs.records.size(); ++i) {
         const ScriptedDialogs::Record &record = dialogs.records[i];
+        // Clearing a cell stops after six attempts, each reported, and leaves the picture.
+        if (record.kind == QLatin1String("message")
+            && record.text.startsWith(QLatin1String("ClearButton"))
+            && record.text.endsWith(QLatin1String(" n 6")))
+            gaveUp = true;
         if (record.kind == QLatin1String("input")) {
             ++figures_.resultsRecorded;
         } else if (record.kind == QLatin1String("message")) {
@@ -274,7 +280,7 @@ void SoakPlayer::Act() {
     // Only the last few records matter for a fault's story; keep the list short.
     if (dialogs.records.size() > 1000)
         dialogs.records.clear();
-    Check(what, ReportedErrors() - errorsBefore);
+    Check(what, ReportedErrors() - errorsBefore, gaveUp);
 }
 
 void SoakPlayer::Fault(const std::string &text) {
@@ -286,7 +292,7 @@ void SoakPlayer::Fault(const std::string &text) {
     figures_.faults.push_back(story.str());
 }
 
-void SoakPlayer::Check(const char *what, int errorsDuring) {
+void SoakPlayer::Check(const char *what, int errorsDuring, bool gaveUp) {
     figures_.errorsReported += errorsDuring;
     if (errorsDuring > 0)
         lastErrorAt_ = figures_.events;
@@ -309,7 +315,7 @@ void SoakPlayer::Check(const char *what, int errorsDuring) {
         if (whole) {
             damaged_[index] = false;
         } else if (!damaged_[index]) {
-            if (errorsDuring > 0) {
+            if (errorsDuring > 0 || gaveUp) {
                 damaged_[index] = true;
                 ++figures_.cellsLostToErrors;
             } else {
@@ -349,35 +355,39 @@ bool SoakPlayer::MoveBall(bool drag) {
         (values[static_cast<size_t>(i)] > 0 ? balls : free).push_back(i);
     if (balls.empty() || free.empty())
         return false;
-    // A fair player: of a few reachable moves, the one that makes the longest run of its colour.
-    TValueGrid grid = values;
+    // A fair player: mostly the move that makes the longest run of the ball's colour, now and
+    // then any move at all. The flood fill from each ball finds every cell it can reach.
+    const bool anyMove = rng_() % 7 == 0;
     std::optional<std::pair<int32_t, int32_t>> best;
-    int32_t bestRun = -1;
-    for (int attempt = 0; attempt < 60; ++attempt) {
-        const int32_t ball = balls[rng_() % balls.size()];
-        const int32_t target = free[rng_() % free.size()];
-        if (!CanReachGrid(grid, ball, target))
-            continue;
-        TValueGrid after = values;
-        after[static_cast<size_t>(target)] = after[static_cast<size_t>(ball)];
-        after[static_cast<size_t>(ball)] = 0;
-        int32_t run = 0;
-        for (TLineKind kind : {TLineKind::Vertical, TLineKind::Horizontal, TLineKind::DiagonalDown,
-                               TLineKind::DiagonalUp})
-            run = std::max(run, FindLine(after, target, kind).Count);
-        run = run * 8 + static_cast<int32_t>(rng_() % 8);
-        if (run > bestRun) {
-            bestRun = run;
-            best = std::make_pair(ball, target);
+    int32_t bestScore = -1;
+    for (int32_t ball : balls) {
+        TValueGrid reach = values;
+        FloodFillGrid(reach, CellX(ball), CellY(ball));
+        for (int32_t target : free) {
+            if (reach[static_cast<size_t>(target)] != -1)
+                continue;
+            int32_t run = 0;
+            if (!anyMove) {
+                TValueGrid after = values;
+                after[static_cast<size_t>(target)] = after[static_cast<size_t>(ball)];
+                after[static_cast<size_t>(ball)] = 0;
+                for (TLineKind kind : {TLineKind::Vertical, TLineKind::Horizontal,
+                                       TLineKind::DiagonalDown, TLineKind::DiagonalUp})
+                    run = std::max(run, FindLine(after, target, kind).Count);
+            }
+            const int32_t score = run * 64 + static_cast<int32_t>(rng_() % 64);
+            if (score > bestScore) {
+                bestScore = score;
+                best = std::make_pair(ball, target);
+            }
         }
     }
-    if (!best) {
-        for (int32_t ball : balls)
-            for (int32_t target : free)
-                if (!best && CanReachGrid(grid, ball, target))
-                    best = std::make_pair(ball, target);
-        if (!best)
-            return false;
+    TValueGrid grid = values;
+    if (!best || !CanReachGrid(grid, best->first, best->second)) {
+        if (best)
+            Fault("the flood fill and the reachability test disagree on "
+                  + std::to_string(best->first) + " to " + std::to_string(best->second));
+        return false;
     }
     TBitBtn *from = Form().ButtonWithIndex(best->first);
     TBitBtn *to = Form().ButtonWithIndex(best->second);

@@ -8,8 +8,8 @@
 //   - the score never falls within a game;
 //   - "Results.txt" is well-formed: every line a decimal score, "=", a name, then CR LF;
 //   - no ball is lost: a cell holds a ball exactly when its button shows a picture. A cell
-//     where the game's bounded retry gave up and reported an error is counted apart, not as a
-//     fault, until the cell is whole again.
+//     where the game's bounded retry gave up and said so (an error in the default report, or
+//     the sixth "ClearButton" message) is counted apart, not as a fault, until it is whole again.
 
 #include "tests/support/form_fixture.h"
 
@@ -27,7 +27,7 @@ struct SoakFigures {
     int64_t errorsReported = 0;       // errors shown by the default error report
     int64_t pictureFailures = 0;      // picture changes made to fail
     int64_t retryMessages = 0;        // the game's messages naming the place of a failure
-    int64_t cellsLostToErrors = 0;    // cells left without their picture after a reported error
+    int64_t cellsLostToErrors = 0;    // value and picture disagree after a retry gave up, reported
     int64_t startUpErrorsEscaped = 0; // errors that left the window's constructor
     int64_t newGamesInterrupted = 0;  // a reported error cut a new game short
     int64_t gamesStuckAfterError = 0; // over, with the game-over panel hidden by a cut new game
@@ -51,7 +51,9 @@ protected:
 private:
     void PlayGame();
     void Act();
-    void Check(const char *what, int errorsDuring);
+    // `errorsDuring`: errors the default report showed during the event; `gaveUp`: a bounded
+    // retry of the game gave up (after its messages) during the event.
+    void Check(const char *what, int errorsDuring, bool gaveUp = false);
     void Fault(const std::string &text);
     void StartOfGame();
     void EndOfGame(bool overFull);
