@@ -84,7 +84,7 @@ void TMainForm::CreateTable() {
             button->setGeometry(X * u, Y * u, u, u);
             button->SetTag(CellIndex(X, Y));
             button->SetCaption(QString::number(CellIndex(X, Y)));
-            RetryPicture(QStringLiteral("CreateTable 1"), [button] { button->ClearGlyph(); });
+            TryPicture(QStringLiteral("CreateTable 1"), [button] { button->ClearGlyph(); });
             Field[X][Y].Value = 0;
             // The cells take the template's press, release and drag handlers, never its click.
             button->OnMouseDown = FieldButton->OnMouseDown;
@@ -104,7 +104,7 @@ void TMainForm::CreateTable() {
         button->hide();
         NextBalls[i].Button = button;
         button->setGeometry(Field[i + 2][1].Button->x() + u / 2 + 1, 0, u, u);
-        RetryPicture(QStringLiteral("CreateTable 2"), [button] { button->ClearGlyph(); });
+        TryPicture(QStringLiteral("CreateTable 2"), [button] { button->ClearGlyph(); });
         NextBalls[i].Value = 0;
         button->SetAction(ActionShowResults);
         button->show();
@@ -116,7 +116,7 @@ void TMainForm::CreateTable() {
         button->hide();
         TrackButtons[i].Button = button;
         button->setGeometry((i - 1) * u, 0, u, u);
-        RetryPicture(QStringLiteral("CreateTable 3"), [this, button] {
+        TryPicture(QStringLiteral("CreateTable 3"), [this, button] {
             button->ClearGlyph();
             button->SetGlyph(ImageList2->GetBitmap(0));
         });
@@ -172,7 +172,7 @@ void TMainForm::ClearTable() {
     for (int X = 1; X <= 10; ++X) {
         for (int Y = 1; Y <= 10; ++Y) {
             TCell &cell = Field[X][Y];
-            RetryPicture(QString(), [&cell] { cell.Button->ClearGlyph(); });
+            TryPicture(QString(), [&cell] { cell.Button->ClearGlyph(); });
             cell.Value = 0;
             cell.Button->SetCaption(QString());
         }
@@ -183,7 +183,9 @@ void TMainForm::ActionNewGameExecute(QObject *) {
     PanelBestEver->hide();
     PanelGameOver->hide();
     Running = true;
-    BitBtnPause->SetGlyph(SpeedButtonGonzalez->Glyph());
+    // The pause button's picture is only its look: a picture that will not change must not
+    // leave the new game half made.
+    TryPicture(QString(), [this] { BitBtnPause->SetGlyph(SpeedButtonGonzalez->Glyph()); });
     NewBallCount = 3;
     MoveCount = 0;
     GameStartTick = Clock().GetTickCount();
@@ -204,7 +206,7 @@ void TMainForm::ActionNewGameExecute(QObject *) {
     Timer1->SetEnabled(true);
     Timer1->SetInterval(5000);
     Running = true;
-    BitBtnPause->SetGlyph(SpeedButtonGonzalez->Glyph());
+    TryPicture(QString(), [this] { BitBtnPause->SetGlyph(SpeedButtonGonzalez->Glyph()); });
     ResumeTimer();
 }
 

@@ -181,7 +181,7 @@ void TMainForm::CreateControls() {
     BitBtnNewGame = Place(new TBitBtn(PanelGameOver), "BitBtnNewGame", {40, 65, 153, 73}, true);
     BitBtnNewGame->Layout = TGlyphLayout::Top;
     BitBtnNewGame->SetAction(ActionNewGame);
-    BitBtnNewGame->SetGlyph(QPixmap::fromImage(TransparentByLowerLeft(Pictures::FourFaces())));
+    BitBtnNewGame->LoadGlyph(QPixmap::fromImage(TransparentByLowerLeft(Pictures::FourFaces())));
 
     ProgressBarFull = Place(new QProgressBar(this), "ProgressBarFull", {0, 35, 35, 350}, true);
     ProgressBarFull->setOrientation(Qt::Vertical);
@@ -219,7 +219,7 @@ void TMainForm::CreateControls() {
     PanelTrackBar->SetCaption(QStringLiteral("PanelTrackBar"));
 
     BitBtnPause = Place(new TBitBtn(this), "BitBtnPause", {175, 460, 41, 41}, true);
-    BitBtnPause->SetGlyph(SpeedButtonGonzalez->Glyph());
+    BitBtnPause->LoadGlyph(SpeedButtonGonzalez->Glyph());
     connect(BitBtnPause, &QAbstractButton::clicked, this,
             [this] { RunHandler([this] { BitBtnPauseClick(BitBtnPause); }); });
 

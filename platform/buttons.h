@@ -46,6 +46,9 @@ public:
     // through PictureFaults. A null pixmap empties the picture.
     void SetGlyph(const QPixmap &glyph);
     void ClearGlyph() { SetGlyph(QPixmap()); }
+    // The picture a button is designed with, set when the window is made: not a run-time change
+    // of the picture, so it cannot fail.
+    void LoadGlyph(const QPixmap &glyph) { glyph_ = glyph; }
     bool HasGlyph() const { return !glyph_.isNull(); }
     TGlyphLayout Layout = TGlyphLayout::Left;
 

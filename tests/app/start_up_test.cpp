@@ -169,12 +169,36 @@ TEST_F(StartUp, pictureFailuresWhileBuildingAreReportedByPlaceAndRetried) {
     EXPECT_EQ(RuntimeButtonCount(), 115);
 }
 
-TEST_F(StartUp, aPictureThatNeverChangesGivesUpAfterSixAttempts) {
+TEST_F(StartUp, aPictureThatWillNotChangeIsGivenUpAfterSixAttemptsAndTheBoardIsStillBuilt) {
     TMainForm &f = MakeForm(false);
     f.FreeTable();
-    PictureFaults::FailNext(1000);
-    EXPECT_THROW(f.CreateTable(), EPictureError);
-    EXPECT_EQ(dialogs.Messages().size(), 6);
+    PictureFaults::FailNext(6);
+    f.CreateTable();
+    EXPECT_EQ(dialogs.Messages(), QStringList(6, QStringLiteral("CreateTable 1")));
+    FlushDeletes();
+    EXPECT_EQ(RuntimeButtonCount(), 115);
+    // The board is whole, so a new game can start on it.
+    f.ActionNewGameExecute(nullptr);
+    EXPECT_FALSE(f.GameOver);
+    EXPECT_GT(100 - f.CountFreeCells(), 3);
+}
+
+TEST_F(StartUp, aNewGameIsNotCutShortByAPauseButtonPictureThatWillNotChange) {
+    TMainForm &f = MakeForm();
+    f.GameOver = true;
+    f.PanelGameOver->show();
+    PictureFaults::FailNext(6);
+    f.ActionNewGameExecute(nullptr);
+    EXPECT_FALSE(f.GameOver);
+    EXPECT_FALSE(f.PanelGameOver->isVisible());
+    EXPECT_TRUE(f.Timer1->Enabled());
+}
+
+TEST_F(StartUp, theWindowIsMadeEvenWhenPicturesFailFromTheStart) {
+    PictureFaults::FailNext(1);
+    TMainForm &f = MakeForm();
+    EXPECT_EQ(RuntimeButtonCount(), 115);
+    EXPECT_FALSE(f.GameOver);
 }
 
 TEST_F(StartUp, anErrorLeavingAnEventHandlerIsReportedAndTheGameGoesOn) {
