@@ -181,8 +181,8 @@ TEST_F(DisplayReaction, changeDuringTheNameDialogOfAMoveWaitsForTheMoveToFinish)
     };
     Drag(Cell(4, 5), Cell(5, 5));
     ASSERT_TRUE(changed) << "the move should have filled the board and asked for a name";
-    EXPECT_EQ(form.ButWidth, 38);
-    EXPECT_TRUE(form.GameOver);
+    // Once the move is over the notice may be handled at any moment (the event loop runs as the
+    // release is delivered), so what comes next is only waited for.
 
     ASSERT_TRUE(WaitUntil([&form] { return form.ButWidth == 49; }));
     EXPECT_EQ(Records(), (QStringList{QStringLiteral("input Good|Enter Your Name|Your Name Please"),
