@@ -6,15 +6,13 @@
 
 #include "bench/outside.h"
 #include "platform/application.h"
+#include "tests/support/offscreen_screen.h"
 
 #include <QDir>
-#include <QFile>
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <cstring>
-#include <sys/stat.h>
 
 int main(int argc, char **argv) {
     bool outside = true;
@@ -28,20 +26,9 @@ int main(int argc, char **argv) {
     argc = kept;
     benchmark::Initialize(&argc, argv);
 
-    char runtimeTemplate[] = "/tmp/orbalon-bench-XXXXXX";
-    const char *runtime = mkdtemp(runtimeTemplate);
-    if (!runtime)
+    const QString runtime = PrepareOffscreenScreen("/tmp/orbalon-bench-XXXXXX");
+    if (runtime.isEmpty())
         return 3;
-    chmod(runtime, 0700);
-    qputenv("XDG_RUNTIME_DIR", runtime);
-    const QString config = QString::fromLocal8Bit(runtime) + QStringLiteral("/screen.json");
-    QFile file(config);
-    if (!file.open(QIODevice::WriteOnly))
-        return 3;
-    file.write(R"({"windowFrameMargins":false,"screens":[{"name":"A","x":0,"y":0,)"
-               R"("width":800,"height":600,"logicalDpi":96,"dpr":1}]})");
-    file.close();
-    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
 
     int result = 0;
     {
@@ -52,6 +39,6 @@ int main(int argc, char **argv) {
         if (outside)
             MeasureFromOutside(5);
     }
-    QDir(QString::fromLocal8Bit(runtime)).removeRecursively();
+    QDir(runtime).removeRecursively();
     return result;
 }

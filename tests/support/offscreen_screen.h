@@ -1,0 +1,32 @@
+#pragma once
+// Qt's offscreen platform with one 800 x 600 screen (its default would be 800 x 800 with frames
+// around windows) and a private runtime folder, for the tests and the benchmarks. Call before
+// the application object is made.
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
+#include <cstdlib>
+#include <sys/stat.h>
+
+// Returns the private folder it made (remove it when done), or an empty text on failure.
+inline QString PrepareOffscreenScreen(const char *folderTemplate, bool setPlatform = true) {
+    QByteArray pattern(folderTemplate);
+    const char *runtime = mkdtemp(pattern.data());
+    if (!runtime)
+        return QString();
+    chmod(runtime, 0700);
+    qputenv("XDG_RUNTIME_DIR", runtime);
+    const QString folder = QString::fromLocal8Bit(runtime);
+    const QString config = folder + QStringLiteral("/screen.json");
+    QFile file(config);
+    if (!file.open(QIODevice::WriteOnly))
+        return QString();
+    file.write(R"({"windowFrameMargins":false,"screens":[{"name":"A","x":0,"y":0,)"
+               R"("width":800,"height":600,"logicalDpi":96,"dpr":1}]})");
+    file.close();
+    if (setPlatform)
+        qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
+    return folder;
+}
