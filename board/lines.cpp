@@ -2,6 +2,7 @@
 // clearing and scoring them.
 
 #include "app/main_form.h"
+#include "game/pacing.h"
 #include "platform/dialogs.h"
 #include "platform/pictures.h"
 
@@ -51,9 +52,8 @@ bool TMainForm::CheckLines(int32_t Index, bool Scoring) {
     if (result && Scoring) {
         // The time bonus, once per scoring move, from the average time the status update keeps.
         ScoredMoves = CheckedAddU(ScoredMoves, 1);
-        MoveBonus = 0;
-        if (AvgMoveTime < 5000) {
-            MoveBonus = (5000 - AvgMoveTime) / 50;
+        MoveBonus = TimeBonus(AvgMoveTime);
+        if (MoveBonus > 0) {
             Score = CheckedAdd(Score, static_cast<int32_t>(MoveBonus));
             BonusTotal = CheckedAddU(BonusTotal, MoveBonus);
         }
