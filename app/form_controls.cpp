@@ -88,7 +88,6 @@ void TMainForm::CreateControls() {
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(SansFont(11));
     SetColours(this, clWindowText(), clAppWorkSpace(), true);
-    setWindowIcon(QIcon(QPixmap::fromImage(Pictures::WindowIcon())));
     setGeometry(236, 0, 437, 532);
 
     // name                 kind / parent             left, top, w x h     text       visible
@@ -239,6 +238,8 @@ void TMainForm::CreateControls() {
     ImageList2->setObjectName(QStringLiteral("ImageList2"));
     for (const QImage &face : Pictures::Faces())
         ImageList2->AddWithAlpha(face);
+    // The window's icon is the first face of the track bar, already decoded for the list.
+    setWindowIcon(QIcon(ImageList2->GetBitmap(0)));
 
     Timer1 = new TTimer(5000, false, this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

@@ -16,5 +16,5 @@ QImage PausedGlyph();  // pause button while play is paused, 32 x 32
 QImage FourFaces();    // "New Game" glyph, 128 x 32, black is transparent (lower-left pixel)
 QImage Signature();    // the author's signature, 210 x 32, white is transparent
 QImage CyanBall();     // 32 x 32, never shown
-QImage WindowIcon();   // the yellow smiling face, 32 x 32
+QImage WindowIcon();   // the desktop's icon file: the yellow smiling face, 32 x 32
 } // namespace Pictures

@@ -23,8 +23,6 @@ TBitBtn::TBitBtn(QWidget *parent)
     setAutoDefault(false);
 }
 
-TBitBtn::~TBitBtn() = default;
-
 void TBitBtn::SetGlyph(const QPixmap &glyph) {
     PictureFaults::Check();
     glyph_ = glyph;

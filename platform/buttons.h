@@ -34,7 +34,6 @@ class TBitBtn : public QPushButton {
     Q_OBJECT
 public:
     explicit TBitBtn(QWidget *parent = nullptr);
-    ~TBitBtn() override;
 
     int Tag() const { return tag_; }
     void SetTag(int tag) { tag_ = tag; }

@@ -75,7 +75,7 @@ TEST(Pictures, trackBarFacesAreSixDistinctPicturesWithMasks) {
         for (size_t j = i + 1; j < faces.size(); ++j)
             EXPECT_NE(faces[i], faces[j]) << i << " and " << j;
     }
-    // The window icon is the face of the first step.
+    // The desktop's icon file is the face of the first step.
     EXPECT_EQ(Pictures::WindowIcon(), faces[0]);
 }
 
@@ -119,6 +119,13 @@ TEST_F(Look, theBoardShowsEachBallInItsColourAndNothingOnFreeCells) {
             else
                 EXPECT_LT(Distance(seen, face), 8.0) << "free cell " << X << "," << Y;
         }
+}
+
+TEST_F(Look, theWindowsIconIsTheFirstFaceOfTheTrackBar) {
+    TMainForm &f = MakeForm();
+    const QImage icon
+        = f.windowIcon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32);
+    EXPECT_EQ(icon, Pictures::Faces()[0]);
 }
 
 TEST_F(Look, thePauseButtonShowsTheRunningOrThePausedPicture) {
