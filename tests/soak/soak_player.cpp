@@ -260,8 +260,10 @@ void SoakPlayer::Act() {
         figures_.moves += Form().MoveCount - movesBefore;
 
     bool gaveUp = false;
+    eventMessages_.clear();
     for (size_t i = recordsBefore; i < dialogs.records.size(); ++i) {
         const ScriptedDialogs::Record &record = dialogs.records[i];
+        eventMessages_.push_back(record.kind.toStdString() + ": " + record.text.toStdString());
         // Clearing a cell stops after six attempts, each reported, and leaves the picture.
         if (record.kind == QLatin1String("message")
             && record.text.startsWith(QLatin1String("ClearButton"))
@@ -289,6 +291,17 @@ void SoakPlayer::Fault(const std::string &text) {
     const size_t from = log_.size() > 12 ? log_.size() - 12 : 0;
     for (size_t i = from; i < log_.size(); ++i)
         story << "\n    " << log_[i];
+    std::string damaged;
+    for (size_t i = 0; i < damaged_.size(); ++i)
+        if (damaged_[i])
+            damaged += " " + std::to_string(i);
+    if (!damaged.empty())
+        story << "\n  cells damaged by earlier reported failures:" << damaged;
+    if (!eventMessages_.empty()) {
+        story << "\n  what the game showed during the last one:";
+        for (const std::string &message : eventMessages_)
+            story << "\n    " << message;
+    }
     figures_.faults.push_back(story.str());
 }
 
@@ -298,6 +311,15 @@ void SoakPlayer::Check(const char *what, int errorsDuring, bool gaveUp) {
         lastErrorAt_ = figures_.events;
     TMainForm &f = Form();
     int withoutButton = 0;
+    // A damaged cell keeps the picture of a ball it no longer holds. While the selection still
+    // names it, a click on a free cell moves that picture on: the damage moves, it is not new.
+    int healed = 0;
+    for (int32_t i = 0; i < 100; ++i) {
+        const TCell &cell = f.Field[CellX(i)][CellY(i)];
+        if (damaged_[static_cast<size_t>(i)] && cell.Button
+            && (cell.Value > 0) == cell.Button->HasGlyph())
+            ++healed;
+    }
     for (int32_t i = 0; i < 100; ++i) {
         TCell &cell = f.Field[CellX(i)][CellY(i)];
         if (cell.Value < 0 || cell.Value > 5)
@@ -318,6 +340,9 @@ void SoakPlayer::Check(const char *what, int errorsDuring, bool gaveUp) {
             if (errorsDuring > 0 || gaveUp) {
                 damaged_[index] = true;
                 ++figures_.cellsLostToErrors;
+            } else if (healed > 0) {
+                --healed;
+                damaged_[index] = true;
             } else {
                 Fault(
                     std::string(what) + ": cell " + std::to_string(i) + " holds "

@@ -9,7 +9,8 @@
 //   - "Results.txt" is well-formed: every line a decimal score, "=", a name, then CR LF;
 //   - no ball is lost: a cell holds a ball exactly when its button shows a picture. A cell
 //     where the game's bounded retry gave up and said so (an error in the default report, or
-//     the sixth "ClearButton" message) is counted apart, not as a fault, until it is whole again.
+//     the sixth "ClearButton" message) is counted apart, not as a fault, until it is whole again;
+//     its stray picture may move on to a free cell with the next click, and the damage with it.
 
 #include "tests/support/form_fixture.h"
 
@@ -85,6 +86,7 @@ private:
     int32_t lastScore_ = 0;
     std::vector<bool> damaged_ = std::vector<bool>(100, false);
     std::vector<std::string> log_; // the events of the current game
+    std::vector<std::string> eventMessages_; // what the game showed during the last event
     int64_t gameEvents_ = 0;
     bool gameRestarted_ = false; // the last event started a new game
     int64_t lastErrorAt_ = -10;  // the event during which an error was last reported
