@@ -182,7 +182,7 @@ void TMainForm::CreateControls() {
     BitBtnNewGame->SetAction(ActionNewGame);
     BitBtnNewGame->LoadGlyph(QPixmap::fromImage(TransparentByLowerLeft(Pictures::FourFaces())));
 
-    ProgressBarFull = Place(new QProgressBar(this), "ProgressBarFull", {0, 35, 35, 350}, true);
+    ProgressBarFull = Place(new TProgressBar(this), "ProgressBarFull", {0, 35, 35, 350}, true);
     ProgressBarFull->setOrientation(Qt::Vertical);
     ProgressBarFull->setRange(0, 100);
     ProgressBarFull->setValue(0);
@@ -223,7 +223,7 @@ void TMainForm::CreateControls() {
             [this] { RunHandler([this] { BitBtnPauseClick(BitBtnPause); }); });
 
     ProgressBarVrednost
-        = Place(new QProgressBar(this), "ProgressBarVrednost", {388, 35, 35, 350}, true);
+        = Place(new TProgressBar(this), "ProgressBarVrednost", {388, 35, 35, 350}, true);
     ProgressBarVrednost->setOrientation(Qt::Vertical);
     ProgressBarVrednost->setRange(0, 10);
     ProgressBarVrednost->setValue(2);

@@ -16,7 +16,6 @@
 
 #include <QLabel>
 #include <QListWidget>
-#include <QProgressBar>
 #include <QWidget>
 
 #include <cstdint>
@@ -62,11 +61,11 @@ public:
     TLabel *Label6 = nullptr;
     TImage *Image1 = nullptr;
     TBitBtn *BitBtnNewGame = nullptr;
-    QProgressBar *ProgressBarFull = nullptr;
+    TProgressBar *ProgressBarFull = nullptr;
     TBitBtn *FieldButton = nullptr; // hidden template whose handlers every cell takes
     TPanel *PanelTrackBar = nullptr;
     TBitBtn *BitBtnPause = nullptr;
-    QProgressBar *ProgressBarVrednost = nullptr;
+    TProgressBar *ProgressBarVrednost = nullptr;
 
     // ---- Non-visual components ------------------------------------------------------------
     TAction *ActionNewGame = nullptr;

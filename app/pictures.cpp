@@ -1,11 +1,16 @@
 #include "app/pictures.h"
 
+#include <QImageReader>
 #include <QString>
 
 namespace {
+// The pictures are PNGs compiled into the program. Reading them as PNG without guessing spares
+// the start-up loading every image plugin on the machine only to ask it about the file.
 QImage Load(const char *name) {
-    return QImage(QStringLiteral(":/pictures/") + QLatin1String(name) + QStringLiteral(".png"))
-        .convertToFormat(QImage::Format_ARGB32);
+    QImageReader reader(
+        QStringLiteral(":/pictures/") + QLatin1String(name) + QStringLiteral(".png"), "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read().convertToFormat(QImage::Format_ARGB32);
 }
 } // namespace
 

@@ -37,7 +37,7 @@ int main(int argc, char **argv) {
         benchmark::RunSpecifiedBenchmarks();
         benchmark::Shutdown();
         if (outside)
-            MeasureFromOutside(5);
+            MeasureFromOutside(11);
     }
     QDir(runtime).removeRecursively();
     return result;

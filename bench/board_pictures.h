@@ -5,6 +5,9 @@
 #include "board/board_rules.h"
 
 #include <array>
+#include <optional>
+#include <random>
+#include <utility>
 
 using BoardPicture = std::array<const char *, 10>;
 
@@ -16,3 +19,7 @@ extern const BoardPicture EmptyBoard;
 extern const BoardPicture WindingBoard;
 // A crowded board late in a game: few free cells in small pockets.
 extern const BoardPicture CrowdedBoard;
+
+// A ball and a free cell that a path reaches, picked at random; none on a board where no ball
+// can move.
+std::optional<std::pair<int32_t, int32_t>> PickMove(const TValueGrid &board, std::mt19937 &rng);

@@ -1,5 +1,12 @@
 #include "bench/outside.h"
 
+#include "bench/board_pictures.h"
+#include "bench/x_watch.h"
+#include "board/board_rules.h"
+
+#include <QImage>
+#include <QPoint>
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -15,8 +22,10 @@
 #include <csignal>
 #include <cstdio>
 #include <optional>
+#include <random>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -97,7 +106,8 @@ bool PollUntil(Clock::time_point deadline, std::chrono::milliseconds interval, R
     return false;
 }
 
-// A virtual display of its own, on the first free display number from 90.
+// A virtual display of its own, on the first free display number from 90, with the screen the
+// window is laid out for: on any other size the game starts with its display-change message.
 class VirtualDisplay {
 public:
     VirtualDisplay() {
@@ -110,7 +120,7 @@ public:
                 continue;
             name_ = QStringLiteral(":%1").arg(n);
             pid_ = Spawn({xvfb, name_, QStringLiteral("-screen"), QStringLiteral("0"),
-                          QStringLiteral("1920x1200x24"), QStringLiteral("-nolisten"),
+                          QStringLiteral("800x600x24"), QStringLiteral("-nolisten"),
                           QStringLiteral("tcp"), QStringLiteral("-noreset")},
                          {}, true);
             break;
@@ -175,13 +185,14 @@ struct Program {
     const char *label;
     QString binary;
     QString title; // the window's caption, matched whole
+    QStringList arguments = {};
 };
 
 // A running copy of a program in a folder of its own (the game keeps "Results.txt" beside its
-// executable), shown on `display`.
+// executable), shown on `display`; `watch` sees its window mapped and first drawn.
 class Started {
 public:
-    Started(const Program &program, const VirtualDisplay &display) {
+    Started(const Program &program, const VirtualDisplay &display, XWatch &watch) {
         if (!folder_.isValid())
             return;
         const QString copy = folder_.filePath(QFileInfo(program.binary).fileName());
@@ -191,21 +202,19 @@ public:
         QFile::setPermissions(folder_.filePath(QStringLiteral("runtime")),
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner
                                   | QFileDevice::ExeOwner);
-        const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
         const QStringList env
             = {QStringLiteral("DISPLAY=") + display.Name(), QStringLiteral("QT_QPA_PLATFORM=xcb"),
                QStringLiteral("XDG_RUNTIME_DIR=") + folder_.filePath(QStringLiteral("runtime"))};
+        watch.Drain();
         const auto start = Clock::now();
-        pid_ = Spawn({copy}, env, true);
+        pid_ = Spawn(QStringList{copy} + program.arguments, env, true);
         if (pid_ < 0)
             return;
-        const QStringList search
-            = {xdotool, QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-               QStringLiteral("--name"), QLatin1Char('^') + program.title + QLatin1Char('$')};
-        const QStringList onDisplay = {QStringLiteral("DISPLAY=") + display.Name()};
-        if (PollUntil(start + 15s, 5ms, [&] { return Run(search, onDisplay) == 0; })) {
-            startMs_ = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        if (const auto first = watch.WaitFirstPaint(program.title.toStdString(), start + 15s)) {
             rssKiB_ = RssKiB(pid_).value_or(0);
+            window_ = first->window;
+            mappedMs_ = std::chrono::duration<double, std::milli>(first->mapped - start).count();
+            startMs_ = std::chrono::duration<double, std::milli>(first->painted - start).count();
         }
     }
     ~Started() {
@@ -216,14 +225,18 @@ public:
     Started &operator=(const Started &) = delete;
 
     bool Shown() const { return startMs_ >= 0; }
-    double StartMs() const { return startMs_; }
+    double StartMs() const { return startMs_; }   // exec to the first drawing into the window
+    double MappedMs() const { return mappedMs_; } // exec to the window being mapped
     long RssAtShowKiB() const { return rssKiB_; }
     pid_t Pid() const { return pid_; }
+    uint32_t Window() const { return window_; }
 
 private:
     QTemporaryDir folder_;
     pid_t pid_ = -1;
+    uint32_t window_ = 0;
     double startMs_ = -1;
+    double mappedMs_ = -1;
     long rssKiB_ = 0;
 };
 
@@ -232,15 +245,18 @@ template<class T> T Median(std::vector<T> values) {
     return values.empty() ? T{} : values[values.size() / 2];
 }
 
-void StartUpAndMemory(const Program &program, const VirtualDisplay &display, int runs) {
+void StartUpAndMemory(const Program &program, const VirtualDisplay &display, XWatch &watch,
+                      int runs) {
     std::vector<double> starts;
+    std::vector<double> maps;
     std::vector<long> rssAtShow;
     std::vector<long> rssSettled;
     for (int run = 0; run < runs; ++run) {
-        Started started(program, display);
+        Started started(program, display, watch);
         if (!started.Shown())
             continue;
         starts.push_back(started.StartMs());
+        maps.push_back(started.MappedMs());
         rssAtShow.push_back(started.RssAtShowKiB());
         std::this_thread::sleep_for(500ms);
         rssSettled.push_back(RssKiB(started.Pid()).value_or(0));
@@ -249,17 +265,17 @@ void StartUpAndMemory(const Program &program, const VirtualDisplay &display, int
         std::printf("%-20s window never became visible\n", program.label);
         return;
     }
-    std::printf("%-20s start-up to mapped window: median %6.1f ms (min %6.1f, max %6.1f, %zu "
-                "runs); RSS when shown %6.1f MB, 0.5 s later %6.1f MB\n",
+    std::printf("%-20s start-up to first paint: median %6.1f ms (min %6.1f, max %6.1f, %zu runs; "
+                "mapped at %.1f ms); RSS at first paint %6.1f MB, 0.5 s later %6.1f MB\n",
                 program.label, Median(starts), *std::min_element(starts.begin(), starts.end()),
-                *std::max_element(starts.begin(), starts.end()), starts.size(),
+                *std::max_element(starts.begin(), starts.end()), starts.size(), Median(maps),
                 static_cast<double>(Median(rssAtShow)) / 1024.0,
                 static_cast<double>(Median(rssSettled)) / 1024.0);
 }
 
-void IdleProcessorTime(const Program &program, const VirtualDisplay &display,
+void IdleProcessorTime(const Program &program, const VirtualDisplay &display, XWatch &watch,
                        std::chrono::seconds span) {
-    Started started(program, display);
+    Started started(program, display, watch);
     if (!started.Shown()) {
         std::printf("%-20s window never became visible\n", program.label);
         return;
@@ -278,27 +294,156 @@ void IdleProcessorTime(const Program &program, const VirtualDisplay &display,
                 ms / 10.0 / static_cast<double>(span.count()));
 }
 
+// The five ball colours as the screen shows them, by cell value.
+constexpr QRgb BallColours[]
+    = {qRgb(0xFF, 0x9C, 0x00), qRgb(0x7B, 0x9C, 0x00), qRgb(0xFF, 0x18, 0x39),
+       qRgb(0x7B, 0x18, 0x39), qRgb(0x7B, 0x00, 0xFF)};
+
+// The board as the window shows it: a free cell is the grey button face, a ball is the nearest
+// of the five colours at the cell's middle.
+TValueGrid ReadBoard(const QImage &window) {
+    TValueGrid board{};
+    const int u = window.width() / 12;
+    for (int32_t i = 0; i < 100; ++i) {
+        // The median of each channel over a small square, past the ball's highlights.
+        const int cx = CellX(i) * u + u / 2, cy = CellY(i) * u + u / 2, half = std::max(3, u / 8);
+        std::vector<int> reds, greens, blues;
+        for (int y = cy - half; y <= cy + half; ++y)
+            for (int x = cx - half; x <= cx + half; ++x) {
+                const QRgb pixel = window.pixel(x, y);
+                reds.push_back(qRed(pixel));
+                greens.push_back(qGreen(pixel));
+                blues.push_back(qBlue(pixel));
+            }
+        const int r = Median(reds), g = Median(greens), b = Median(blues);
+        if (std::max({r, g, b}) - std::min({r, g, b}) < 60)
+            continue;
+        int best = 0;
+        int bestDistance = INT32_MAX;
+        for (int c = 0; c < 5; ++c) {
+            const int dr = r - qRed(BallColours[c]), dg = g - qGreen(BallColours[c]),
+                      db = b - qBlue(BallColours[c]);
+            if (dr * dr + dg * dg + db * db < bestDistance) {
+                bestDistance = dr * dr + dg * dg + db * db;
+                best = c + 1;
+            }
+        }
+        board[static_cast<size_t>(i)] = best;
+    }
+    return board;
+}
+
+int Balls(const TValueGrid &board) {
+    return static_cast<int>(
+        std::count_if(board.begin(), board.end(), [](int32_t v) { return v > 0; }));
+}
+
+// From outside, as a person sees it: the second click of a move (on the free cell) until the
+// window has drawn the settled board, the drop included. The game is paused first, so every
+// move without a line brings new balls and no timer draws in between.
+void MoveOnScreen(const Program &game, const VirtualDisplay &display, XWatch &watch, int runs,
+                  int movesPerRun) {
+    std::vector<double> withDrop;
+    std::vector<double> others;
+    std::vector<double> toFirstDrawing;
+    int refused = 0;
+    std::mt19937 rng(20261215u);
+    for (int run = 0; run < runs; ++run) {
+        Started started(game, display, watch);
+        if (!started.Shown()) {
+            std::printf("%-20s window never became visible\n", game.label);
+            return;
+        }
+        const uint32_t window = started.Window();
+        const QPoint origin = watch.Origin(window);
+        watch.WaitDrawing(window, 300ms, Clock::now() + 3s); // the opening drop, drawn
+        const int u = watch.Grab(window).width() / 12;
+        const auto centre = [&](int32_t cell) {
+            return origin + QPoint(CellX(cell) * u + u / 2, CellY(cell) * u + u / 2);
+        };
+        const auto click = [&](QPoint at) {
+            watch.MovePointer(at);
+            watch.WaitDrawing(window, 50ms, Clock::now() + 1s); // a hover, if anything
+            watch.Drain();
+            const auto start = Clock::now();
+            watch.Press(1);
+            watch.Release(1);
+            return start;
+        };
+        click(origin + QPoint(6 * u, 13 * u + u / 2)); // the pause button
+        watch.WaitDrawing(window, 100ms, Clock::now() + 2s);
+        for (int m = 0; m < movesPerRun; ++m) {
+            const TValueGrid before = ReadBoard(watch.Grab(window));
+            const auto move = PickMove(before, rng);
+            if (!move)
+                break;
+            click(centre(move->first));
+            watch.WaitDrawing(window, 100ms, Clock::now() + 2s);
+            const auto start = click(centre(move->second));
+            const auto drawing = watch.WaitDrawing(window, 100ms, Clock::now() + 2s);
+            const TValueGrid after = ReadBoard(watch.Grab(window));
+            if (!drawing || after[static_cast<size_t>(move->second)] == 0) {
+                ++refused;
+                continue;
+            }
+            const double ms
+                = std::chrono::duration<double, std::milli>(drawing->last - start).count();
+            toFirstDrawing.push_back(
+                std::chrono::duration<double, std::milli>(drawing->first - start).count());
+            (Balls(after) > Balls(before) ? withDrop : others).push_back(ms);
+        }
+    }
+    const auto line = [](const char *what, std::vector<double> samples) {
+        if (samples.empty())
+            return;
+        std::sort(samples.begin(), samples.end());
+        const auto at = [&](double p) {
+            return samples[std::min(
+                samples.size() - 1,
+                static_cast<size_t>(p * static_cast<double>(samples.size() - 1) + 0.5))];
+        };
+        std::printf("%-20s %s: median %5.2f ms, 90th %5.2f ms, 99th %5.2f ms, max %5.2f ms (%zu "
+                    "moves)\n",
+                    "", what, at(0.5), at(0.9), at(0.99), samples.back(), samples.size());
+    };
+    std::printf("%-20s a move on screen, second click to the settled board:\n", game.label);
+    line("with a drop", withDrop);
+    line("with a line, no drop", others);
+    line("to the first drawing", toFirstDrawing);
+    if (refused > 0)
+        std::printf("%-20s %d moves left out: the board read from the screen was not what the "
+                    "game had\n",
+                    "", refused);
+}
+
 } // namespace
 
 void MeasureFromOutside(int runs) {
     std::printf("\n== The real programs under Xvfb\n");
-    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) {
-        std::printf("xdotool is missing: start-up, memory and idle figures skipped\n");
-        return;
-    }
     VirtualDisplay display;
     if (!display.Ready()) {
         std::printf("no virtual display (Xvfb missing or not ready): figures skipped\n");
         return;
     }
+    XWatch watch(display.Name().toStdString());
+    if (!watch.Ready()) {
+        std::printf("%s: figures skipped\n", watch.Why().c_str());
+        return;
+    }
     const Program game{"orbalon", QStringLiteral(ORB_GAME_BINARY), QStringLiteral("ORBALON")};
     const Program minimal{"minimal Qt window", QStringLiteral(ORB_MINIMAL_BINARY),
                           QStringLiteral("OrbMinimalWindow")};
-    StartUpAndMemory(game, display, runs);
-    StartUpAndMemory(minimal, display, runs);
-    IdleProcessorTime(game, display, 10s);
+    const Program minimalText{"  with a line of text",
+                              QStringLiteral(ORB_MINIMAL_BINARY),
+                              QStringLiteral("OrbMinimalWindow"),
+                              {QStringLiteral("--text")}};
+    StartUpAndMemory(game, display, watch, runs);
+    StartUpAndMemory(minimal, display, watch, runs);
+    StartUpAndMemory(minimalText, display, watch, runs);
+    MoveOnScreen(game, display, watch, 8, 12);
+    IdleProcessorTime(game, display, watch, 10s);
     std::printf("%-20s (the game's drop timer ticks every 5 s meanwhile and drops balls: the "
                 "game's own work, counted in)\n",
                 "");
-    IdleProcessorTime(minimal, display, 10s);
+    IdleProcessorTime(minimal, display, watch, 10s);
 }

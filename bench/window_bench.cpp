@@ -3,6 +3,7 @@
 // rebuild of the board after a display change.
 
 #include "app/main_form.h"
+#include "bench/board_pictures.h"
 #include "display/display_change.h"
 #include "display/sys_params.h"
 #include "platform/dialogs.h"
@@ -70,23 +71,6 @@ void ClickCell(TBitBtn *cell) {
     QTest::mouseRelease(window, Qt::LeftButton, {}, at);
 }
 
-// A ball and a free cell that a path reaches, picked at random; none on a board where no ball
-// can move.
-std::optional<std::pair<int32_t, int32_t>> PickMove(const TValueGrid &values, std::mt19937 &rng) {
-    std::vector<int32_t> balls;
-    std::vector<int32_t> free;
-    for (int32_t i = 0; i < 100; ++i)
-        (values[static_cast<size_t>(i)] > 0 ? balls : free).push_back(i);
-    std::shuffle(balls.begin(), balls.end(), rng);
-    std::shuffle(free.begin(), free.end(), rng);
-    TValueGrid grid = values;
-    for (int32_t ball : balls)
-        for (int32_t target : free)
-            if (CanReachGrid(grid, ball, target))
-                return std::make_pair(ball, target);
-    return std::nullopt;
-}
-
 // Pauses play the way the player does: while the drop timer is off every move without a line
 // brings a drop of four or five balls, so each timed move includes a drop.
 void PausePlay(TMainForm &form) {
@@ -103,11 +87,16 @@ double Percentile(std::vector<double> samples, double p) {
     return samples[std::min(at, samples.size() - 1)];
 }
 
+// Moves of three kinds are timed apart: those with a drop (what a move usually is), those that
+// complete a line (no drop) and those that fill the board, which also end the game: the
+// game-over panel, the name dialog (answered by script) and the save of "Results.txt".
 void BM_WholeMoveThroughTheWindow(benchmark::State &state) {
     BenchWindow bench;
     TMainForm &form = bench.Form();
     std::mt19937 rng(20261215u);
-    std::vector<double> samples;
+    std::vector<double> withDrop;
+    std::vector<double> withLine;
+    std::vector<double> endingGame;
     int64_t games = 1;
     PausePlay(form);
     for (auto _ : state) {
@@ -124,16 +113,24 @@ void BM_WholeMoveThroughTheWindow(benchmark::State &state) {
         TBitBtn *ball = form.ButtonWithIndex(move->first);
         TBitBtn *target = form.ButtonWithIndex(move->second);
         bench.Tick(1500);
+        const int32_t scoreBefore = form.Score;
         const auto start = std::chrono::steady_clock::now();
         ClickCell(ball);
         ClickCell(target);
         QCoreApplication::processEvents(); // the repaint of what the move changed
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
         state.SetIterationTime(took.count());
-        samples.push_back(took.count() * 1e6);
+        (form.GameOver              ? endingGame
+         : form.Score > scoreBefore ? withLine
+                                    : withDrop)
+            .push_back(took.count() * 1e6);
     }
-    state.counters["median_us"] = Percentile(samples, 0.5);
-    state.counters["p99_us"] = Percentile(samples, 0.99);
+    state.counters["median_us"] = Percentile(withDrop, 0.5);
+    state.counters["p99_us"] = Percentile(withDrop, 0.99);
+    state.counters["drops"] = static_cast<double>(withDrop.size());
+    state.counters["line_median_us"] = Percentile(withLine, 0.5);
+    state.counters["line_p99_us"] = Percentile(withLine, 0.99);
+    state.counters["game_over_median_us"] = Percentile(endingGame, 0.5);
     state.counters["games"] = static_cast<double>(games);
 }
 

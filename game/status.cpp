@@ -5,16 +5,6 @@
 #include "game/pacing.h"
 #include "platform/system.h"
 
-#include <algorithm>
-
-namespace {
-// A progress bar ignores a position outside its range; the game's bars show such a value at the
-// nearer end instead (a multiplier above 10 fills its bar).
-void SetPosition(QProgressBar *bar, int position) {
-    bar->setValue(std::clamp(position, bar->minimum(), bar->maximum()));
-}
-} // namespace
-
 // Re-enters itself through the refill of an emptied board (every dropped ball runs a status
 // update of its own) and may end the game, which can open the modal name dialog.
 void TMainForm::UpdateStatus() {
@@ -29,8 +19,9 @@ void TMainForm::UpdateStatus() {
     if (ScoredMoves > 0)
         AvgMoveTime = TicksSince(GameStartTick, Clock().GetTickCount()) / ScoredMoves;
 
-    SetPosition(ProgressBarFull, CheckedSub(100, free));
-    SetPosition(ProgressBarVrednost, Koef);
+    // A multiplier above 10 fills its bar.
+    ProgressBarFull->SetPosition(CheckedSub(100, free));
+    ProgressBarVrednost->SetPosition(Koef);
 
     // The labels above show this run's values; those below come after a refill or the end of the
     // game, so they include the refill's bonus and a best score the end has just raised.

@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 TLabel::TLabel(QWidget *parent)
     : QLabel(parent) {
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -67,6 +69,57 @@ void TPanel::paintEvent(QPaintEvent *event) {
         return;
     QPainter painter(this);
     painter.drawText(contentsRect(), Qt::AlignCenter, caption_);
+}
+
+TProgressBar::TProgressBar(QWidget *parent)
+    : QProgressBar(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TProgressBar::SetPosition(int position) {
+    const int clamped = std::clamp(position, minimum(), maximum());
+    if (clamped == value())
+        return;
+    // With updates off, setValue's immediate repaint does nothing; update() asks for one later.
+    setUpdatesEnabled(false);
+    setValue(clamped);
+    setUpdatesEnabled(true);
+    update();
+}
+
+QRect TProgressBar::DoneRect() const {
+    const QRect inside = rect().adjusted(1, 1, -1, -1);
+    const qint64 span = qint64(maximum()) - minimum();
+    // A bar that was reset reports one below its minimum: nothing done.
+    const qint64 done
+        = std::clamp<qint64>(qint64(value()) - minimum(), 0, std::max<qint64>(span, 0));
+    if (span <= 0 || done == 0 || inside.isEmpty())
+        return {};
+    if (orientation() == Qt::Vertical) {
+        const int height = static_cast<int>(inside.height() * done / span);
+        return {inside.left(), inside.bottom() - height + 1, inside.width(), height};
+    }
+    return {inside.left(), inside.top(), static_cast<int>(inside.width() * done / span),
+            inside.height()};
+}
+
+void TProgressBar::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    const QPalette &colours = palette();
+    painter.fillRect(rect(), colours.color(QPalette::Mid));
+    painter.fillRect(rect().adjusted(1, 1, -1, -1), colours.color(QPalette::Base));
+    const QRect done = DoneRect();
+    if (done.isEmpty())
+        return;
+    const QColor fill = colours.color(QPalette::Highlight);
+    painter.fillRect(done, fill);
+    // A lighter edge where the done part ends and along its side, for a little depth.
+    const QColor edge = fill.lighter(125);
+    if (orientation() == Qt::Vertical)
+        painter.fillRect(QRect(done.left(), done.top(), done.width(), 1), edge);
+    else
+        painter.fillRect(QRect(done.right(), done.top(), 1, done.height()), edge);
+    painter.fillRect(QRect(done.left(), done.top(), 1, done.height()), edge);
 }
 
 TImage::TImage(QWidget *parent)

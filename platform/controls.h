@@ -3,6 +3,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QProgressBar>
 #include <QTableWidget>
 
 #include <functional>
@@ -64,6 +65,25 @@ protected:
 
 private:
     QImage picture_;
+};
+
+// A progress bar drawn flat: a thin frame, the base colour, and the done part in the highlight
+// colour, growing from the bottom when vertical and from the left when horizontal. The game's
+// two bars change with nearly every move; the styled bar's rounded, antialiased shapes took
+// three times as long to paint as the rest of the move.
+class TProgressBar : public QProgressBar {
+    Q_OBJECT
+public:
+    explicit TProgressBar(QWidget *parent = nullptr);
+    // Sets the value, held within the range (a position outside it shows at the nearer end).
+    // The bar is painted with the next paint of the window, not at once: Qt's own setValue paints
+    // and flushes on every change, and the game changes a bar once for every ball it drops.
+    void SetPosition(int position);
+    // The part of the bar's inside that shows as done.
+    QRect DoneRect() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 };
 
 // A grid of texts with one fixed column and one fixed row drawn in the header look.

@@ -85,7 +85,7 @@ private:
     std::mt19937 rng_;
     int32_t lastScore_ = 0;
     std::vector<bool> damaged_ = std::vector<bool>(100, false);
-    std::vector<std::string> log_; // the events of the current game
+    std::vector<std::string> log_;           // the events of the current game
     std::vector<std::string> eventMessages_; // what the game showed during the last event
     int64_t gameEvents_ = 0;
     bool gameRestarted_ = false; // the last event started a new game
