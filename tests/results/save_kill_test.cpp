@@ -57,18 +57,18 @@ TEST(SaveKill, aSaveKilledAtAnyMomentLeavesAWholeFile) {
         const QByteArray bytes = file.readAll();
         const int version = WholeVersion(bytes);
         ASSERT_GT(version, 0) << "round " << round << ": the file is not one whole save ("
-                              << bytes.size() << " bytes, starting "
-                              << bytes.left(40).toStdString() << ")";
+                              << bytes.size() << " bytes, starting " << bytes.left(40).toStdString()
+                              << ")";
         previous = version;
         versionsSeen.insert(version);
     }
     // A kill between the temporary file's making and its rename leaves that file beside the
     // results; its count shows kills landing in the middle of a save.
     std::printf("kills that left a save's temporary file: %lld of 40\n",
-                static_cast<long long>(QDir(folder.path())
-                                           .entryList({QStringLiteral("Results.txt.*")},
-                                                      QDir::Files | QDir::Hidden)
-                                           .size()));
+                static_cast<long long>(
+                    QDir(folder.path())
+                        .entryList({QStringLiteral("Results.txt.*")}, QDir::Files | QDir::Hidden)
+                        .size()));
     // The saver spends nearly all its time saving; kills at many different versions show they
     // landed at many different moments of a save.
     EXPECT_GE(versionsSeen.size(), 10u) << "the kills came at too few moments to prove much";
