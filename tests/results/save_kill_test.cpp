@@ -11,8 +11,6 @@
 
 #include <cstdio>
 #include <random>
-#include <set>
-#include <string>
 
 namespace {
 // What the saver writes as version v (see save_loop.cpp).
@@ -30,46 +28,51 @@ int WholeVersion(const QByteArray &bytes) {
     const int version = bytes.left(bytes.indexOf('=')).toInt();
     return version > 0 && bytes == VersionBytes(version) ? version : 0;
 }
+
+// The last version number the saver printed in `output`.
+int LastReported(const QByteArray &output, int before) {
+    const QList<QByteArray> lines = output.trimmed().split('\n');
+    return output.trimmed().isEmpty() ? before : lines.last().trimmed().toInt();
+}
 } // namespace
 
+// Each round lets the saver finish a random number of saves, then kills it a random moment
+// later, somewhere inside the next save. The file must then be the last save it reported, or
+// the next one if that one was renamed into place before the kill.
 TEST(SaveKill, aSaveKilledAtAnyMomentLeavesAWholeFile) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    const QString results = folder.filePath(QStringLiteral("Results.txt"));
     std::mt19937 rng(20261215u);
-    int previous = 0;
-    std::set<int> versionsSeen;
     for (int round = 0; round < 40; ++round) {
         QProcess saver;
         saver.start(QStringLiteral(ORB_SAVE_LOOP), {folder.path()});
         ASSERT_TRUE(saver.waitForStarted());
-        QThread::usleep(20'000 + rng() % 60'000);
+        const int wanted = 1 + static_cast<int>(rng() % 12);
+        int reported = 0;
+        while (reported < wanted) {
+            ASSERT_TRUE(saver.waitForReadyRead(30000)) << "the saver reports no saves";
+            reported = LastReported(saver.readAllStandardOutput(), reported);
+        }
+        QThread::usleep(rng() % 3000);
         saver.kill();
         saver.waitForFinished();
         ASSERT_EQ(saver.exitStatus(), QProcess::CrashExit) << "the saver stopped by itself";
+        reported = LastReported(saver.readAllStandardOutput(), reported);
 
-        QFile file(results);
-        if (!file.exists()) {
-            EXPECT_EQ(previous, 0) << "a saved file disappeared in round " << round;
-            continue;
-        }
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QFile file(folder.filePath(QStringLiteral("Results.txt")));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "round " << round;
         const QByteArray bytes = file.readAll();
         const int version = WholeVersion(bytes);
-        ASSERT_GT(version, 0) << "round " << round << ": the file is not one whole save ("
-                              << bytes.size() << " bytes, starting " << bytes.left(40).toStdString()
-                              << ")";
-        previous = version;
-        versionsSeen.insert(version);
+        ASSERT_TRUE(version == reported || version == reported + 1)
+            << "round " << round << ": the saver reported version " << reported
+            << " and the file holds " << bytes.size() << " bytes starting \""
+            << bytes.left(40).toStdString() << "\"";
     }
     // A kill between the temporary file's making and its rename leaves that file beside the
-    // results; its count shows kills landing in the middle of a save.
+    // results; the count shows kills landing in the middle of a save.
+    const auto left = QDir(folder.path())
+                          .entryList({QStringLiteral("Results.txt.*")}, QDir::Files | QDir::Hidden)
+                          .size();
     std::printf("kills that left a save's temporary file: %lld of 40\n",
-                static_cast<long long>(
-                    QDir(folder.path())
-                        .entryList({QStringLiteral("Results.txt.*")}, QDir::Files | QDir::Hidden)
-                        .size()));
-    // The saver spends nearly all its time saving; kills at many different versions show they
-    // landed at many different moments of a save.
-    EXPECT_GE(versionsSeen.size(), 10u) << "the kills came at too few moments to prove much";
+                static_cast<long long>(left));
 }

@@ -1,13 +1,15 @@
 // orb_save_loop FOLDER: saves "Results.txt" in FOLDER over and over through the game's own save,
 // each version different in its lines and its length, until it is killed. Version v holds
-// 200 + (v * 37) % 800 lines "<v>=Player <v> line <i>". The kill test stops it at random moments
-// and reads what it left.
+// 200 + (v * 37) % 800 lines "<v>=Player <v> line <i>"; after each save the program prints the
+// version's number on a line of its own. The kill test stops it at random moments and reads what
+// it left.
 
 #include "results/results_file.h"
 
 #include <QCoreApplication>
 #include <QDir>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -22,5 +24,7 @@ int main(int argc, char **argv) {
             lines.push_back(std::to_string(version) + "=Player " + std::to_string(version)
                             + " line " + std::to_string(i));
         WriteResultsFile(lines);
+        std::printf("%d\n", version);
+        std::fflush(stdout);
     }
 }
