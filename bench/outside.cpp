@@ -377,8 +377,10 @@ void MoveOnScreen(const Program &game, const VirtualDisplay &display, XWatch &wa
             const auto move = PickMove(before, rng);
             if (!move)
                 break;
+            // Selecting a ball may draw nothing; the run has to stay well inside the 20 s after
+            // which the resume timer ends the pause.
             click(centre(move->first));
-            watch.WaitDrawing(window, 100ms, Clock::now() + 2s);
+            watch.WaitDrawing(window, 100ms, Clock::now() + 300ms);
             const auto start = click(centre(move->second));
             const auto drawing = watch.WaitDrawing(window, 100ms, Clock::now() + 2s);
             const TValueGrid after = ReadBoard(watch.Grab(window));
