@@ -25,9 +25,16 @@ void TLabel::SetAlignment(Qt::Alignment horizontal) {
 }
 
 void TLabel::fitToText() {
-    const QFontMetrics metrics(font());
-    int w = metrics.horizontalAdvance(text()) + 2 * margin();
-    int h = metrics.height() + 2 * margin();
+    // The status labels get the same captions over and over (several times in one move); the
+    // text is measured again only when it or the font changed.
+    if (text() != measuredText_ || font() != measuredFont_) {
+        const QFontMetrics metrics(font());
+        measuredText_ = text();
+        measuredFont_ = font();
+        measuredSize_ = QSize(metrics.horizontalAdvance(measuredText_), metrics.height());
+    }
+    int w = measuredSize_.width() + 2 * margin();
+    int h = measuredSize_.height() + 2 * margin();
     if (w < MinWidth)
         w = MinWidth;
     if (MaxHeight > 0 && h > MaxHeight)

@@ -29,6 +29,9 @@ protected:
 
 private:
     void fitToText();
+    QString measuredText_;
+    QFont measuredFont_;
+    QSize measuredSize_;
 };
 
 // A raised panel that draws its caption in the middle, under its children.
