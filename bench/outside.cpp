@@ -1,6 +1,7 @@
 #include "bench/outside.h"
 
 #include "bench/board_pictures.h"
+#include "bench/percentile.h"
 #include "bench/x_watch.h"
 #include "board/board_rules.h"
 
@@ -240,11 +241,6 @@ private:
     long rssKiB_ = 0;
 };
 
-template<class T> T Median(std::vector<T> values) {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? T{} : values[values.size() / 2];
-}
-
 void StartUpAndMemory(const Program &program, const VirtualDisplay &display, XWatch &watch,
                       int runs) {
     std::vector<double> starts;
@@ -267,10 +263,11 @@ void StartUpAndMemory(const Program &program, const VirtualDisplay &display, XWa
     }
     std::printf("%-20s start-up to first paint: median %6.1f ms (min %6.1f, max %6.1f, %zu runs; "
                 "mapped at %.1f ms); RSS at first paint %6.1f MB, 0.5 s later %6.1f MB\n",
-                program.label, Median(starts), *std::min_element(starts.begin(), starts.end()),
-                *std::max_element(starts.begin(), starts.end()), starts.size(), Median(maps),
-                static_cast<double>(Median(rssAtShow)) / 1024.0,
-                static_cast<double>(Median(rssSettled)) / 1024.0);
+                program.label, Percentile(starts, 0.5),
+                *std::min_element(starts.begin(), starts.end()),
+                *std::max_element(starts.begin(), starts.end()), starts.size(),
+                Percentile(maps, 0.5), static_cast<double>(Percentile(rssAtShow, 0.5)) / 1024.0,
+                static_cast<double>(Percentile(rssSettled, 0.5)) / 1024.0);
 }
 
 void IdleProcessorTime(const Program &program, const VirtualDisplay &display, XWatch &watch,
@@ -315,7 +312,8 @@ TValueGrid ReadBoard(const QImage &window) {
                 greens.push_back(qGreen(pixel));
                 blues.push_back(qBlue(pixel));
             }
-        const int r = Median(reds), g = Median(greens), b = Median(blues);
+        const int r = Percentile(reds, 0.5), g = Percentile(greens, 0.5),
+                  b = Percentile(blues, 0.5);
         if (std::max({r, g, b}) - std::min({r, g, b}) < 60)
             continue;
         int best = 0;
@@ -395,18 +393,13 @@ void MoveOnScreen(const Program &game, const VirtualDisplay &display, XWatch &wa
             (Balls(after) > Balls(before) ? withDrop : others).push_back(ms);
         }
     }
-    const auto line = [](const char *what, std::vector<double> samples) {
+    const auto line = [](const char *what, const std::vector<double> &samples) {
         if (samples.empty())
             return;
-        std::sort(samples.begin(), samples.end());
-        const auto at = [&](double p) {
-            return samples[std::min(
-                samples.size() - 1,
-                static_cast<size_t>(p * static_cast<double>(samples.size() - 1) + 0.5))];
-        };
         std::printf("%-20s %s: median %5.2f ms, 90th %5.2f ms, 99th %5.2f ms, max %5.2f ms (%zu "
                     "moves)\n",
-                    "", what, at(0.5), at(0.9), at(0.99), samples.back(), samples.size());
+                    "", what, Percentile(samples, 0.5), Percentile(samples, 0.9),
+                    Percentile(samples, 0.99), Percentile(samples, 1.0), samples.size());
     };
     std::printf("%-20s a move on screen, second click to the settled board:\n", game.label);
     line("with a drop", withDrop);

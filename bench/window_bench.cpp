@@ -4,6 +4,7 @@
 
 #include "app/main_form.h"
 #include "bench/board_pictures.h"
+#include "bench/percentile.h"
 #include "display/display_change.h"
 #include "display/sys_params.h"
 #include "platform/dialogs.h"
@@ -77,14 +78,6 @@ void PausePlay(TMainForm &form) {
     form.BitBtnPauseClick(form.BitBtnPause);
     form.Running = false;
     form.Timer1->SetEnabled(false);
-}
-
-double Percentile(std::vector<double> samples, double p) {
-    if (samples.empty())
-        return 0;
-    std::sort(samples.begin(), samples.end());
-    const auto at = static_cast<size_t>(p * static_cast<double>(samples.size() - 1) + 0.5);
-    return samples[std::min(at, samples.size() - 1)];
 }
 
 // Moves of three kinds are timed apart: those with a drop (what a move usually is), those that

@@ -84,7 +84,6 @@ bool XWatch::Handle(Clock::time_point deadline) {
         const auto *destroyed = reinterpret_cast<xcb_destroy_notify_event_t *>(event);
         mapped_.erase(destroyed->window);
         drawn_.erase(destroyed->window);
-        firstDrawn_.erase(destroyed->window);
     } else if (type == XCB_MAP_NOTIFY) {
         const auto *mapped = reinterpret_cast<xcb_map_notify_event_t *>(event);
         mapped_.emplace(mapped->window, now);
@@ -93,7 +92,6 @@ bool XWatch::Handle(Clock::time_point deadline) {
         const auto [drawing, added] = drawn_.try_emplace(damage->drawable, Drawing{now, now});
         if (!added)
             drawing->second.last = now;
-        firstDrawn_.emplace(damage->drawable, now);
     }
     std::free(event);
     return true;
@@ -112,10 +110,11 @@ std::string XWatch::Title(uint32_t window) {
 std::optional<XWatch::FirstPaint> XWatch::WaitFirstPaint(const std::string &title,
                                                          Clock::time_point deadline) {
     while (Handle(deadline)) {
-        for (const auto &[window, painted] : firstDrawn_) {
+        // Nothing collects drawing while a program starts: the first report is its first paint.
+        for (const auto &[window, drawing] : drawn_) {
             const auto map = mapped_.find(window);
             if (map != mapped_.end() && Title(window) == title)
-                return FirstPaint{window, map->second, painted};
+                return FirstPaint{window, map->second, drawing.first};
         }
     }
     return std::nullopt;

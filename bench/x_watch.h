@@ -29,7 +29,8 @@ public:
     const std::string &Why() const { return why_; }
 
     // The first drawing into a top-level window called `title` that appeared after this watch
-    // began: when it was mapped and when it was first drawn.
+    // began: when it was mapped and when it was first drawn. Call Drain() before starting the
+    // program, and nothing else that collects drawing until this returns.
     struct FirstPaint {
         uint32_t window = 0;
         Clock::time_point mapped;
@@ -54,12 +55,12 @@ public:
     void MovePointer(QPoint onScreen);
     void Press(int button);
     void Release(int button);
-    void Flush();
 
 private:
     // One event from the server, waiting at most until `deadline`; false when none came.
     bool Handle(Clock::time_point deadline);
     std::string Title(uint32_t window);
+    void Flush();
 
     xcb_connection_t *connection_ = nullptr;
     uint32_t root_ = 0;
@@ -67,5 +68,4 @@ private:
     std::string why_;
     std::map<uint32_t, Clock::time_point> mapped_; // window -> when it was mapped
     std::map<uint32_t, Drawing> drawn_;            // window -> drawing not yet collected
-    std::map<uint32_t, Clock::time_point> firstDrawn_;
 };

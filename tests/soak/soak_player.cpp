@@ -312,13 +312,14 @@ void SoakPlayer::Check(const char *what, int errorsDuring, bool gaveUp) {
     TMainForm &f = Form();
     int withoutButton = 0;
     // A damaged cell keeps the picture of a ball it no longer holds. While the selection still
-    // names it, a click on a free cell moves that picture on: the damage moves, it is not new.
-    int healed = 0;
+    // names it, a click on a free cell moves that picture on: the damaged cell is left empty and
+    // a free cell shows the picture. The damage moved; it is not new.
+    int picturesMoved = 0;
     for (int32_t i = 0; i < 100; ++i) {
         const TCell &cell = f.Field[CellX(i)][CellY(i)];
-        if (damaged_[static_cast<size_t>(i)] && cell.Button
-            && (cell.Value > 0) == cell.Button->HasGlyph())
-            ++healed;
+        if (damaged_[static_cast<size_t>(i)] && cell.Button && cell.Value <= 0
+            && !cell.Button->HasGlyph())
+            ++picturesMoved;
     }
     for (int32_t i = 0; i < 100; ++i) {
         TCell &cell = f.Field[CellX(i)][CellY(i)];
@@ -340,8 +341,8 @@ void SoakPlayer::Check(const char *what, int errorsDuring, bool gaveUp) {
             if (errorsDuring > 0 || gaveUp) {
                 damaged_[index] = true;
                 ++figures_.cellsLostToErrors;
-            } else if (healed > 0) {
-                --healed;
+            } else if (picturesMoved > 0 && cell.Value <= 0) {
+                --picturesMoved;
                 damaged_[index] = true;
             } else {
                 Fault(
