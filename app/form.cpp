@@ -125,6 +125,13 @@ void TMainForm::CreateTable() {
         button->show();
     }
 
+    // The score labels are laid out afresh at their own sides; a rebuild must not leave the game
+    // believing them traded while they stand in their places (the next status update would then
+    // trade them the wrong way round). A score above the best trades them again.
+    if (LabelsSwapped) {
+        SwapResultLabels();
+        LabelsSwapped = false;
+    }
     const TBitBtn *corner = Field[1][10].Button;
     PanelTrackBar->setGeometry(corner->x(), corner->y() + CheckedMul(2, u), CheckedMul(10, u), u);
     const int labelsTop = PanelTrackBar->y() + PanelTrackBar->height();

@@ -17,7 +17,9 @@ void TMainForm::EndGame() {
     GameOver = true;
     Timer1->SetEnabled(false);
 
-    for (int k = 1; k <= NewBallCount; ++k)
+    // Every preview slot goes, not only the NewBallCount the last status update counted: a
+    // preview drawn while paused shows more balls than the one that filled the board.
+    for (int k = 1; k <= NextSlots; ++k)
         NextBalls[k].Button->hide();
 
     // A results file that cannot be read or written is reported as any error is, but the player

@@ -210,3 +210,50 @@ TEST_F(DisplayReaction, cellHeldDuringARebuildMovesNothingWhenReleased) {
     for (TBitBtn *button : form.findChildren<TBitBtn *>())
         EXPECT_FALSE(button->IsDragging());
 }
+
+// A score above the best trades the two score labels' places. The rebuild lays them out afresh,
+// so afterwards they must show exactly as at a fresh start on the new screen, also once the new
+// game's status updates run.
+TEST_F(DisplayReaction, scoreLabelsTradedBeforeAChangeShowAsAtAFreshStartAfterIt) {
+    WriteResults("-5=Ann\r\n");
+    TMainForm &form = MakeForm();
+    form.Score = 10;
+    form.UpdateStatus();
+    ASSERT_TRUE(form.LabelsSwapped);
+    ASSERT_GT(form.LabelRes->x(), form.LabelMax->x());
+    dialogs.inputAnswers.push_back(QStringLiteral("Bob"));
+    SetScreenSize(1024, 768);
+    Deliver();
+    ExpectRebuiltAt(49);
+    form.UpdateStatus();
+
+    struct Look {
+        QRect res, max;
+        Qt::Alignment resAlign, maxAlign;
+        QString resText, maxText;
+    };
+    const auto look = [](const TMainForm &f) {
+        return Look{f.LabelRes->geometry(),
+                    f.LabelMax->geometry(),
+                    f.LabelRes->HorizontalAlignment(),
+                    f.LabelMax->HorizontalAlignment(),
+                    f.LabelRes->Caption(),
+                    f.LabelMax->Caption()};
+    };
+    const Look rebuilt = look(form);
+    EXPECT_FALSE(form.LabelsSwapped);
+    EXPECT_LT(rebuilt.res.x(), rebuilt.max.x()) << "the score stands at the left";
+
+    this->form.reset();
+    FlushDeletes();
+    TMainForm &fresh = MakeForm(); // on the 1024 x 768 screen, with Bob's result in the file
+    Deliver();
+    fresh.UpdateStatus();
+    const Look expected = look(fresh);
+    EXPECT_EQ(rebuilt.res, expected.res);
+    EXPECT_EQ(rebuilt.max, expected.max);
+    EXPECT_EQ(rebuilt.resAlign, expected.resAlign);
+    EXPECT_EQ(rebuilt.maxAlign, expected.maxAlign);
+    EXPECT_EQ(rebuilt.resText, expected.resText);
+    EXPECT_EQ(rebuilt.maxText, expected.maxText);
+}

@@ -33,15 +33,40 @@ TEST_F(EndOfGame, theEndOfAGameStopsTheDropsHidesThePreviewAndShowsTheGameOverPa
     EXPECT_TRUE(f.TimerBlocked);
     EXPECT_FALSE(f.Timer1->Enabled());
     EXPECT_TRUE(f.Running) << "the end of a game leaves Running alone";
-    for (int k = 1; k <= 3; ++k)
+    // Every slot, not only the NewBallCount the last status update counted.
+    for (int k = 1; k <= 5; ++k)
         EXPECT_FALSE(f.NextBalls[k].Button->isVisible()) << "slot " << k;
-    for (int k = 4; k <= 5; ++k)
-        EXPECT_TRUE(f.NextBalls[k].Button->isVisible()) << "slot " << k;
     EXPECT_TRUE(f.PanelGameOver->isVisible());
     // In front of the board's cells, with the focus on its button.
     QWidget *top = f.childAt(panelCentre);
     EXPECT_TRUE(top == f.PanelGameOver || f.PanelGameOver->isAncestorOf(top));
     EXPECT_EQ(f.focusWidget(), f.BitBtnNewGame);
+}
+
+// Paused, a drop leaves one free cell and draws a preview of four; once play resumes, the next
+// tick fills the last cell. The status update of that last ball counts one ball to drop, but
+// the game-over panel must not stand beside four preview balls.
+TEST_F(EndOfGame, aGameEndedByATickAfterAPauseLeavesNoPreviewBall) {
+    TMainForm &f = MakeForm();
+    SetBoard(WovenWithFiveGaps);
+    Click(f.BitBtnPause); // paused
+    ASSERT_FALSE(f.Running);
+    f.UpdateStatus(); // paused, at least four balls drop at once
+    f.DropBalls();
+    ASSERT_EQ(BallCount(), 99);
+    ASSERT_FALSE(f.GameOver);
+    int shown = 0;
+    for (int k = 1; k <= 5; ++k)
+        shown += f.NextBalls[k].Button->isVisible();
+    ASSERT_GT(shown, 1) << "the preview should show more balls than one";
+
+    Click(f.BitBtnPause); // play resumes
+    f.Timer1Timer(f.Timer1);
+    ASSERT_TRUE(f.GameOver);
+    ASSERT_EQ(BallCount(), 100);
+    for (int k = 1; k <= 5; ++k)
+        EXPECT_FALSE(f.NextBalls[k].Button->isVisible()) << "slot " << k;
+    EXPECT_TRUE(f.PanelGameOver->isVisible());
 }
 
 TEST_F(EndOfGame, theBestScoreRisesOnlyToAHigherScore) {
