@@ -11,7 +11,8 @@
 // "Results.txt" as bytes: splitting into lines and writing them back, splitting each line into
 // score and name, reading the score (checked against a reading of our own written from the
 // documented rules), forming a result line, the Best Ever order, and the hidden list's
-// case-insensitive text order.
+// case-insensitive text order; and recording a result: read, add the new line, save, read
+// again, with every old line back and the new one added.
 std::string CheckResultsFile(const uint8_t *data, size_t size);
 
 // The display snapshot's stored description: a 340-byte "Data" block goes out and comes back
