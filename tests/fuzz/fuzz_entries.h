@@ -11,9 +11,14 @@
 // "Results.txt" as bytes: splitting into lines and writing them back, splitting each line into
 // score and name, reading the score (checked against a reading of our own written from the
 // documented rules), forming a result line, the Best Ever order, and the hidden list's
-// case-insensitive text order; and recording a result: read, add the new line, save, read
-// again, with every old line back and the new one added.
+// case-insensitive text order.
 std::string CheckResultsFile(const uint8_t *data, size_t size);
+
+// Recording a result into "Results.txt" as the game does: the file's bytes read into lines, the
+// new line added to the sorted list, the list saved and read again. Every old line comes back
+// byte for byte and the new one is added, nothing else. Kept apart from the checks above, which
+// compare every pair of lines, so it runs many times faster.
+std::string CheckResultsRecording(const uint8_t *data, size_t size);
 
 // The display snapshot's stored description: a 340-byte "Data" block goes out and comes back
 // byte for byte, and any description text is either refused or reads to a snapshot whose own

@@ -257,10 +257,6 @@ std::string CheckResultsFile(const uint8_t *data, size_t size) {
     if (std::string err = CheckResultLine(score, std::string(bytes.substr(size >= 4 ? 4 : 0)));
         !err.empty())
         return err;
-    if (std::string err
-        = CheckRecording(lines, score, std::string(bytes.substr(size >= 4 ? 4 : 0, 40)));
-        !err.empty())
-        return err;
     // The order checks compare every pair: keep them to files of a sensible length.
     if (lines.size() <= 256) {
         if (std::string err = CheckOrder(lines); !err.empty())
@@ -269,4 +265,18 @@ std::string CheckResultsFile(const uint8_t *data, size_t size) {
             return err;
     }
     return {};
+}
+
+std::string CheckResultsRecording(const uint8_t *data, size_t size) {
+    // Four bytes of score, one byte giving the length of the name typed (0 to 40), the name,
+    // then the file as it was read.
+    if (size < 5)
+        return {};
+    const int32_t score = static_cast<int32_t>(
+        static_cast<uint32_t>(data[0]) | static_cast<uint32_t>(data[1]) << 8
+        | static_cast<uint32_t>(data[2]) << 16 | static_cast<uint32_t>(data[3]) << 24);
+    const std::string_view rest(reinterpret_cast<const char *>(data) + 5, size - 5);
+    const size_t length = std::min<size_t>(data[4] % 41, rest.size());
+    return CheckRecording(SplitFileLines(rest.substr(length)), score,
+                          std::string(rest.substr(0, length)));
 }

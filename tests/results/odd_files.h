@@ -55,8 +55,8 @@ private:
 
 // A file of `size` bytes that takes no room on the disk: its bytes are all NUL.
 inline bool MakeSparseFile(const QString &path, long long size) {
-    const int fd = open(path.toLocal8Bit().constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC,
-                        0644);
+    const int fd
+        = open(path.toLocal8Bit().constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0)
         return false;
     const bool sized = ftruncate(fd, static_cast<off_t>(size)) == 0;
@@ -65,6 +65,5 @@ inline bool MakeSparseFile(const QString &path, long long size) {
 
 inline long long FileSize(const QString &path) {
     struct stat st {};
-    return stat(path.toLocal8Bit().constData(), &st) == 0 ? static_cast<long long>(st.st_size)
-                                                          : -1;
+    return stat(path.toLocal8Bit().constData(), &st) == 0 ? static_cast<long long>(st.st_size) : -1;
 }

@@ -89,10 +89,10 @@ TEST_F(ResultsProcessesTest, aSaveStoppedByTheFileSizeLimitKeepsTheOldFileAndSay
         ASSERT_TRUE(lines < 100 ? size < 4096 : size > 16384) << size;
         for (const long long limit : {0LL, size / 2, size - 1}) {
             Put(QByteArray::fromStdString(old));
-            const Outcome outcome = Run({"save", folder.path(), QString::number(limit),
-                                         QString::number(lines)});
-            const std::string where = std::to_string(lines) + " lines, limit "
-                                      + std::to_string(limit);
+            const Outcome outcome
+                = Run({"save", folder.path(), QString::number(limit), QString::number(lines)});
+            const std::string where
+                = std::to_string(lines) + " lines, limit " + std::to_string(limit);
             EXPECT_FALSE(outcome.crashed) << where;
             EXPECT_EQ(outcome.exitCode, 1) << where;
             EXPECT_EQ(outcome.output, Message("Cannot save", "File too large")) << where;
@@ -100,8 +100,8 @@ TEST_F(ResultsProcessesTest, aSaveStoppedByTheFileSizeLimitKeepsTheOldFileAndSay
             EXPECT_EQ(Entries(), QStringList{"Results.txt"}) << where;
         }
         // With room for the whole table the same save goes through.
-        const Outcome outcome = Run({"save", folder.path(), QString::number(size),
-                                     QString::number(lines)});
+        const Outcome outcome
+            = Run({"save", folder.path(), QString::number(size), QString::number(lines)});
         EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
         EXPECT_EQ(OnDisk(), Table(lines).toStdString());
     }
@@ -137,6 +137,8 @@ TEST_F(ResultsProcessesTest, twoCopiesRecordingOneWhileTheOtherAsksKeepBothResul
 // Two copies recording result after result at the same time: every one of them is kept.
 TEST_F(ResultsProcessesTest, twoCopiesRecordingManyResultsAtOnceKeepEveryOne) {
     const int count = 150;
+    // The lowest score stays 1 whichever copy starts later, so every result qualifies.
+    Put("1=Start\r\n");
     std::unique_ptr<QProcess> a = Start({"hammer", folder.path(), "Ann", "1000", "150"});
     std::unique_ptr<QProcess> b = Start({"hammer", folder.path(), "Bob", "5000", "150"});
     const Outcome outcomeA = Finish(*a);
@@ -155,7 +157,8 @@ TEST_F(ResultsProcessesTest, twoCopiesRecordingManyResultsAtOnceKeepEveryOne) {
         missing += !kept.contains(QByteArray::number(5000 + i) + "=Bob");
     }
     EXPECT_EQ(missing, 0) << "results lost of " << 2 * count;
-    EXPECT_EQ(kept.size(), 2 * count);
+    EXPECT_TRUE(kept.contains("1=Start"));
+    EXPECT_EQ(kept.size(), 2 * count + 1);
     EXPECT_EQ(Entries(), QStringList{"Results.txt"});
 }
 
@@ -168,9 +171,10 @@ TEST_F(ResultsProcessesTest, aLockHeldByALiveCopyIsReportedAndOneLeftByADeadCopy
     ASSERT_TRUE(WaitForLine(*holder, "locked", seen));
     const Outcome refused = Run({"record", folder.path(), "500", "Dee"});
     EXPECT_EQ(refused.exitCode, 1);
-    EXPECT_EQ(refused.output,
-              "dialog open\n"
-                  + Message("Cannot save", "another copy of Orbalon is saving it and has not finished"));
+    EXPECT_EQ(
+        refused.output,
+        "dialog open\n"
+            + Message("Cannot save", "another copy of Orbalon is saving it and has not finished"));
     EXPECT_EQ(OnDisk(), "300=Ann\r\n");
 
     holder->kill();
