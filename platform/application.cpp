@@ -2,12 +2,19 @@
 
 #include "platform/dialogs.h"
 
+#include <csignal>
+
 namespace {
 int reportedErrors = 0;
 }
 
 TApplication::TApplication(int &argc, char **argv)
-    : QApplication(argc, argv) {}
+    : QApplication(argc, argv) {
+    // A write past the file-size limit (ulimit -f) would otherwise kill the game with SIGXFSZ in
+    // the middle of saving "Results.txt". Ignored, the write fails with EFBIG and the save is
+    // reported like any other failed save.
+    std::signal(SIGXFSZ, SIG_IGN);
+}
 
 bool TApplication::notify(QObject *receiver, QEvent *event) {
     try {

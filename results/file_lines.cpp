@@ -2,10 +2,14 @@
 
 #include <cstdint>
 
+namespace {
+// The UTF-8 byte-order mark an editor may put before the first line.
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+} // namespace
+
 std::vector<std::string> SplitFileLines(std::string_view bytes) {
-    const size_t nul = bytes.find('\0');
-    if (nul != std::string_view::npos)
-        bytes = bytes.substr(0, nul);
+    if (bytes.substr(0, ByteOrderMark.size()) == ByteOrderMark)
+        bytes.remove_prefix(ByteOrderMark.size());
 
     std::vector<std::string> lines;
     size_t start = 0;
@@ -32,7 +36,11 @@ std::string FileBytes(const std::vector<std::string> &lines) {
     for (const std::string &line : lines)
         size += line.size() + 2;
     std::string bytes;
-    bytes.reserve(size);
+    bytes.reserve(size + ByteOrderMark.size());
+    // The next reading takes a mark at the start away: a first line that begins with one of its
+    // own keeps it only behind a mark of the file's.
+    if (!lines.empty() && lines.front().substr(0, ByteOrderMark.size()) == ByteOrderMark)
+        bytes += ByteOrderMark;
     for (const std::string &line : lines) {
         bytes += line;
         bytes += "\r\n";

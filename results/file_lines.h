@@ -7,10 +7,13 @@
 #include <vector>
 
 // The lines of a file's bytes. A line ends with CR LF, LF alone or CR alone; a break at the very
-// end adds no empty line, an empty line between two breaks counts, and a NUL byte ends the text.
+// end adds no empty line, and an empty line between two breaks counts. A NUL is a byte of its
+// line like any other, so a stray one costs no line after it. A UTF-8 byte-order mark at the
+// very start (an editor's) is not part of the first line.
 std::vector<std::string> SplitFileLines(std::string_view bytes);
 
-// The bytes that store `lines`: every line, the last one included, followed by CR LF.
+// The bytes that store `lines`: every line, the last one included, followed by CR LF, without
+// a byte-order mark (unless the first line itself begins with one: see the code).
 std::string FileBytes(const std::vector<std::string> &lines);
 
 // True when `bytes` is well-formed UTF-8 (no overlong forms, no surrogates, nothing above

@@ -1,18 +1,20 @@
 #pragma once
-// "Results.txt" on disk. The file is always named without a path: start-up makes the program's
-// folder the working folder. Lines travel as the file's bytes; names are UTF-8, and a line that
-// is not UTF-8 (an older 8-bit file) reads as Latin-1.
+// "Results.txt" on disk. Every reading, saving, locking and existence check names the file through
+// ResultsFilePath(). Lines travel as the file's bytes; names are UTF-8, and a line that is not
+// UTF-8 (an older 8-bit file) reads as Latin-1.
 
 #include <QString>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// The results file could not be read or saved. The message names the file and the reason, e.g.
-// `Cannot save "Results.txt": Permission denied`. It is left to the default error report
-// (TApplication::notify), or caught by a caller that reports it and goes on.
+// The results file could not be read or saved. The message names the file by its full path, so
+// the player knows which file to look at, and gives the reason, e.g.
+// `Cannot save "/home/ann/orbalon/Results.txt": Permission denied`. It is left to the default error
+// report (TApplication::notify), or caught by a caller that reports it and goes on.
 class EResultsFileError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -20,18 +22,49 @@ public:
 
 inline constexpr const char *ResultsFileName = "Results.txt";
 
-// Whether anything named "Results.txt" is in the working folder. A folder of that name counts:
+// The largest results file the game reads: 64 MiB, some three million results of the usual
+// twenty bytes, far beyond any table a player makes, and still read in well under a second. A
+// larger file is refused rather than read (and never saved over).
+inline constexpr long long ResultsFileSizeLimit = 64LL * 1024 * 1024;
+
+// The absolute path of the results file: "Results.txt" in the working folder, which start-up
+// makes the program's folder. The one place that decides where the file lives.
+QString ResultsFilePath();
+
+// Whether anything is at ResultsFilePath(). A folder of that name counts:
 // it is a results file that cannot be read, and saying so beats silently showing no results.
 bool ResultsFileExists();
 
-// The lines of the file. Throws EResultsFileError when the file cannot be opened or read.
+// The lines of the file. Only a regular file is read: a FIFO, a device or a folder throws
+// EResultsFileError ("not a regular file") at once, and so does a file above
+// ResultsFileSizeLimit ("the file is too large"), or one that cannot be opened or read.
 std::vector<std::string> ReadResultsFile();
 
 // Replaces the file with `lines`, every line followed by CR LF. The bytes go to a temporary
-// file in the same folder that then replaces the old file in one rename: a crash, a kill or a
-// full disk leaves either the old file or the new one, whole. Throws EResultsFileError when the
-// file cannot be saved; the old file then stays as it was.
+// file in the same folder; every write, the sync to the disk and the closing are checked before
+// that file replaces the old one in one rename. A crash, a kill, a full disk or a file-size
+// limit leaves either the old file or the new one, whole. The new file keeps the old one's
+// permission bits. Throws EResultsFileError with the system's reason when the file cannot be
+// saved; the old file then stays as it was, and no temporary file is left.
 void WriteResultsFile(const std::vector<std::string> &lines);
+
+class QLockFile;
+
+// The lock beside the results file (ResultsFilePath() + ".lock"), held while a result is added
+// to the file as it is on the disk and saved, so two running copies of the game never save
+// over each other's results. Waits a few seconds for another copy; a lock left by a copy that
+// died is taken over. Throws EResultsFileError ("Cannot save ...") when the lock cannot be had
+// or made (a read-only folder, a full disk), leaving no lock file behind.
+class TResultsLock {
+public:
+    TResultsLock();
+    ~TResultsLock();
+    TResultsLock(const TResultsLock &) = delete;
+    TResultsLock &operator=(const TResultsLock &) = delete;
+
+private:
+    std::unique_ptr<QLockFile> lock_;
+};
 
 // The text of a line, or of part of one, for the screen: UTF-8 when the whole line is UTF-8,
 // Latin-1 otherwise (decide with IsValidUtf8 on the whole line, so both cells of a row agree).

@@ -15,7 +15,8 @@ std::string Utf8(const QString &text) {
 
 // Runs from EndGame (which may run twice for one game: a full board, then closing the window)
 // and from Yes to "Start New Game?". The name dialog is modal and the timers tick meanwhile.
-// Does not touch LowestBest, BestScore or the table.
+// Does not touch LowestBest, BestScore or the table. A file that cannot be read, before the
+// dialog or after it, throws before anything is saved over it.
 void TMainForm::SaveResult() {
     if (Score <= LowestBest)
         return;
@@ -30,6 +31,10 @@ void TMainForm::SaveResult() {
         return;
     PlayerName = name;
 
+    // Another copy of the game may have recorded a result while the dialog was open: under the
+    // lock, the new line goes into the file as it is now, not as it was before the dialog.
+    const TResultsLock lock;
+    LoadListBox1();
     if (!ListBox1Sorted) {
         ListBox1Sorted = true;
         SortTextLines(ListBox1Lines);

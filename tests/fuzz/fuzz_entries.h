@@ -14,6 +14,12 @@
 // case-insensitive text order.
 std::string CheckResultsFile(const uint8_t *data, size_t size);
 
+// Recording a result into "Results.txt" as the game does: the file's bytes read into lines, the
+// new line added to the sorted list, the list saved and read again. Every old line comes back
+// byte for byte and the new one is added, nothing else. Kept apart from the checks above, which
+// compare every pair of lines, so it runs many times faster.
+std::string CheckResultsRecording(const uint8_t *data, size_t size);
+
 // The display snapshot's stored description: a 340-byte "Data" block goes out and comes back
 // byte for byte, and any description text is either refused or reads to a snapshot whose own
 // description reads back to the same.

@@ -38,6 +38,10 @@ TEST(FuzzRegressions, resultsFileInputsAllHold) {
     EXPECT_GT(Replay("results_file", CheckResultsFile), 0);
 }
 
+TEST(FuzzRegressions, recordingInputsAllHold) {
+    EXPECT_GT(Replay("results_recording", CheckResultsRecording), 0);
+}
+
 TEST(FuzzRegressions, snapshotDataInputsAllHold) {
     EXPECT_GT(Replay("snapshot_data", CheckSnapshotData), 0);
 }

@@ -107,8 +107,8 @@ std::string CheckScore(std::string_view text) {
 }
 
 std::string CheckLine(const std::string &line) {
-    if (line.find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos)
-        return "a line holds a line break or NUL: " + Quoted(line);
+    if (line.find_first_of("\r\n") != std::string::npos)
+        return "a line holds a line break: " + Quoted(line);
     const size_t eq = line.find('=');
     const TResultTexts texts = SplitResult(line);
     const std::string score = eq == std::string::npos ? line : line.substr(0, eq);
@@ -203,6 +203,32 @@ std::string CheckTextOrder(const std::vector<std::string> &lines) {
     return {};
 }
 
+// Recording a result as the game does it, with the hidden list unsorted (the first recording of
+// a run) or already sorted: the file's lines are loaded, the list sorted, the new line added, the
+// list saved and the saved bytes read again. Every old line must come back, byte for byte, and
+// the new line once more, nothing else.
+std::string CheckRecording(const std::vector<std::string> &lines, int32_t score,
+                           const std::string &name) {
+    const std::string line = ResultLine(score, name);
+    std::vector<std::string> expected = lines;
+    expected.push_back(line);
+    std::sort(expected.begin(), expected.end());
+    for (const bool sorted : {false, true}) {
+        std::vector<std::string> list;
+        LoadTextLines(list, sorted, lines);
+        if (!sorted)
+            SortTextLines(list);
+        AddTextLine(list, true, line);
+        std::vector<std::string> again = SplitFileLines(FileBytes(list));
+        std::sort(again.begin(), again.end());
+        if (again != expected)
+            return "recording " + Quoted(line) + (sorted ? " into a sorted list" : "")
+                   + " loses or adds a line: " + std::to_string(lines.size()) + " lines before, "
+                   + std::to_string(again.size()) + " after";
+    }
+    return {};
+}
+
 } // namespace
 
 int AbortOnFault(const std::string &fault) {
@@ -239,4 +265,18 @@ std::string CheckResultsFile(const uint8_t *data, size_t size) {
             return err;
     }
     return {};
+}
+
+std::string CheckResultsRecording(const uint8_t *data, size_t size) {
+    // Four bytes of score, one byte giving the length of the name typed (0 to 40), the name,
+    // then the file as it was read.
+    if (size < 5)
+        return {};
+    const int32_t score = static_cast<int32_t>(
+        static_cast<uint32_t>(data[0]) | static_cast<uint32_t>(data[1]) << 8
+        | static_cast<uint32_t>(data[2]) << 16 | static_cast<uint32_t>(data[3]) << 24);
+    const std::string_view rest(reinterpret_cast<const char *>(data) + 5, size - 5);
+    const size_t length = std::min<size_t>(data[4] % 41, rest.size());
+    return CheckRecording(SplitFileLines(rest.substr(length)), score,
+                          std::string(rest.substr(0, length)));
 }

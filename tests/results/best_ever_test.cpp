@@ -1,6 +1,7 @@
 // The Best Ever table and the thresholds read with it, and the action that shows it.
 
 #include "platform/application.h"
+#include "tests/results/odd_files.h"
 #include "tests/results/results_window.h"
 
 #include <QDir>
@@ -91,14 +92,11 @@ TEST_F(BestEverTest, rowsNoLineReachesKeepTheirFormerTexts) {
     EXPECT_EQ(Form().LowestBest, 70);
 }
 
-TEST_F(BestEverTest, readsEveryKindOfLineBreakAndStopsAtNul) {
-    static const char withNul[] = "300=Ann\r\n1200=Bob\r\n45=Cy\r\n\0"
-                                  "5=Gone\r\n";
+TEST_F(BestEverTest, readsEveryKindOfLineBreak) {
     const QByteArray files[] = {
         "300=Ann\r\n1200=Bob\r\n45=Cy\r\n",
         "300=Ann\n1200=Bob\n45=Cy",
         "300=Ann\r1200=Bob\r45=Cy\r",
-        QByteArray::fromRawData(withNul, sizeof withNul - 1),
     };
     MakeForm(false);
     for (const QByteArray &bytes : files) {
@@ -109,6 +107,49 @@ TEST_F(BestEverTest, readsEveryKindOfLineBreakAndStopsAtNul) {
         EXPECT_EQ(Row(3), "|") << bytes.toStdString();
         EXPECT_EQ(Form().LowestBest, 45) << bytes.toStdString();
     }
+}
+
+TEST_F(BestEverTest, keepsTheLinesAfterANulAndShowsTheNulAsAReplacementCharacter) {
+    static const char withNul[] = "-5=Ann\r\n20=Cy\r\n\0"
+                                  "30=Dee\r\n7=E\0ve\r\n";
+    WriteResults(QByteArray(withNul, sizeof withNul - 1));
+    MakeForm();
+    // The line starting with NUL has no readable score: it keeps its place and shows "0".
+    EXPECT_EQ(Row(0), "20|Cy");
+    EXPECT_EQ(Row(1), "7|E\uFFFDve");
+    EXPECT_EQ(Row(2), "\uFFFD30|0");
+    EXPECT_EQ(Row(3), "-5|Ann");
+    EXPECT_EQ(Form().BestScore, 20);
+    EXPECT_EQ(Form().LowestBest, -5);
+    Click(Form().NextBalls[1].Button);
+    EXPECT_EQ(ListBoxTexts(), (QStringList{"-5=Ann", "20=Cy", "\uFFFD30=Dee", "7=E\uFFFDve"}));
+}
+
+TEST_F(BestEverTest, readsAFileWithAByteOrderMarkAsIfItWereNotThere) {
+    WriteResults("\xEF\xBB\xBF"
+                 "300=Ann\r\n1200=Bob\r\n");
+    MakeForm(false);
+    EXPECT_EQ(Row(0), "1200|Bob");
+    EXPECT_EQ(Row(1), "300|Ann");
+    EXPECT_EQ(Form().LowestBest, 300);
+}
+
+TEST_F(BestEverTest, aFifoAtStartUpIsReportedAndTheGameStarts) {
+    FifoWithLateWriter fifo(ResultsPath());
+    ASSERT_TRUE(fifo.Made());
+    MakeForm();
+    EXPECT_TRUE(Form().isVisible());
+    EXPECT_EQ(dialogs.Messages(), QStringList{ResultsMessage("Cannot read", "not a regular file")});
+    EXPECT_TRUE(Form().Running);
+    EXPECT_TRUE(fifo.StillAFifo());
+}
+
+TEST_F(BestEverTest, aFileTooLargeAtStartUpIsReportedAsSuch) {
+    ASSERT_TRUE(MakeSparseFile(ResultsPath(), 8LL << 30));
+    MakeForm();
+    EXPECT_EQ(dialogs.Messages(),
+              QStringList{ResultsMessage("Cannot read", "the file is too large")});
+    EXPECT_TRUE(Form().Running);
 }
 
 TEST_F(BestEverTest, readsUtf8NamesAndOldEightBitNames) {
@@ -208,7 +249,7 @@ TEST_F(BestEverTest, anUnreadableFileReachesTheDefaultErrorReport) {
         // The action reads the file for ListBox1: the error ends it before the panel toggles.
         Click(Form().NextBalls[1].Button);
         EXPECT_EQ(TApplication::ReportedErrors(), reported + 1);
-        EXPECT_TRUE(dialogs.Messages().last().startsWith("Cannot read \"Results.txt\": "))
+        EXPECT_TRUE(dialogs.Messages().last().startsWith(ResultsMessage("Cannot read")))
             << dialogs.Messages().last().toStdString();
         EXPECT_FALSE(Form().PanelBestEver->isVisible());
 

@@ -36,13 +36,37 @@ TEST(SplitFileLines, acceptsEveryLineBreakAndTheRulesAtTheEnds) {
         {"a\r\r\nb", {"a", "", "b"}},
         {"a\n\nb\r\n", {"a", "", "b"}},
         {"a\r\n\n", {"a", ""}},
+        // A NUL is a byte of its line: the lines after it stay.
         {Bytes("300=Ann\r\n12\0"
                "00=Bob\r\n45=Cy\r\n"),
-         {"300=Ann", "12"}},
+         {"300=Ann",
+          Bytes("12\0"
+                "00=Bob"),
+          "45=Cy"}},
         {Bytes("\0"
                "300=Ann\r\n"),
-         {}},
-        {Bytes("300=Ann\r\n\0"), {"300=Ann"}},
+         {Bytes("\0"
+                "300=Ann")}},
+        {Bytes("300=Ann\r\n\0"), {"300=Ann", Bytes("\0")}},
+        // A byte-order mark at the very start is not part of the first line; anywhere else, or
+        // a second one, it is.
+        {"\xEF\xBB\xBF", {}},
+        {"\xEF\xBB\xBF"
+         "300=Ann\r\n",
+         {"300=Ann"}},
+        {"\xEF\xBB\xBF\r\n", {""}},
+        {"\xEF\xBB\xBF\xEF\xBB\xBF"
+         "1=x",
+         {"\xEF\xBB\xBF"
+          "1=x"}},
+        {"1=x\r\n\xEF\xBB\xBF"
+         "2=y",
+         {"1=x", "\xEF\xBB\xBF"
+                 "2=y"}},
+        {"\xEF\xBB"
+         "1=x",
+         {"\xEF\xBB"
+          "1=x"}},
     };
     for (const SplitCase &c : cases) {
         EXPECT_EQ(SplitFileLines(c.bytes), c.lines) << testing::PrintToString(c.bytes);
@@ -61,8 +85,25 @@ TEST(FileBytes, endsEveryLineWithCrLf) {
 }
 
 TEST(FileBytes, givesBackTheLinesItWasSplitFrom) {
-    const Lines lines = {"1200=Bob", "", "x=y=z", "50=J\xF6rg", "  7=sp"};
-    EXPECT_EQ(SplitFileLines(FileBytes(lines)), lines);
+    const Lines tables[] = {
+        {"1200=Bob", "", "x=y=z", "50=J\xF6rg", "  7=sp"},
+        {Bytes("\0"
+               "30=Dee"),
+         "-5=Ann",
+         Bytes("2\0"
+               "0=Cy\0")},
+        // A first line that itself begins with a byte-order mark gets a mark before it, which
+        // the next reading takes away again.
+        {"\xEF\xBB\xBF"
+         "1=x",
+         "2=y"},
+    };
+    for (const Lines &lines : tables)
+        EXPECT_EQ(SplitFileLines(FileBytes(lines)), lines) << testing::PrintToString(lines);
+    EXPECT_EQ(FileBytes({"\xEF\xBB\xBF"
+                         "1=x"}),
+              "\xEF\xBB\xBF\xEF\xBB\xBF"
+              "1=x\r\n");
 }
 
 TEST(IsValidUtf8, tellsUtf8FromOtherEightBitText) {

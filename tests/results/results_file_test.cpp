@@ -2,6 +2,7 @@
 
 #include "results/file_lines.h"
 #include "results/results_file.h"
+#include "tests/results/odd_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -40,6 +41,12 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
     }
+    // The text of an error about the file: the file is named by its full path.
+    std::string Message(const char *what, const char *reason = "") const {
+        return std::string(what) + " \""
+               + (QDir(folder.path()).canonicalPath() + "/Results.txt").toStdString()
+               + "\": " + reason;
+    }
     QStringList Entries() const {
         return QDir(folder.path())
             .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
@@ -74,7 +81,7 @@ TEST_F(ResultsFileTest, aSaveThatFailsHalfWayLeavesTheOldFileWhole) {
     Put("300=Ann\r\n1200=Bob\r\n");
     SetSaveFault(6);
     const std::string error = ErrorOf([] { WriteResultsFile({"1200=Bob", "300=Ann", "45=Cy"}); });
-    EXPECT_EQ(error.rfind("Cannot save \"Results.txt\": ", 0), 0u) << error;
+    EXPECT_EQ(error.rfind(Message("Cannot save"), 0), 0u) << error;
     EXPECT_EQ(FileBytesOnDisk(), QByteArray("300=Ann\r\n1200=Bob\r\n"));
     EXPECT_EQ(Entries(), QStringList{"Results.txt"}) << "the temporary file stays behind";
 
@@ -94,9 +101,9 @@ TEST_F(ResultsFileTest, aFolderOfThatNameCannotBeReadNorSavedOver) {
     ASSERT_TRUE(QDir(folder.path()).mkdir("Results.txt"));
     EXPECT_TRUE(ResultsFileExists());
     const std::string read = ErrorOf([] { ReadResultsFile(); });
-    EXPECT_EQ(read.rfind("Cannot read \"Results.txt\": ", 0), 0u) << read;
+    EXPECT_EQ(read.rfind(Message("Cannot read"), 0), 0u) << read;
     const std::string save = ErrorOf([] { WriteResultsFile({"2=Name"}); });
-    EXPECT_EQ(save.rfind("Cannot save \"Results.txt\": ", 0), 0u) << save;
+    EXPECT_EQ(save.rfind(Message("Cannot save"), 0), 0u) << save;
     EXPECT_TRUE(QFileInfo(folder.filePath("Results.txt")).isDir());
 }
 
@@ -106,7 +113,7 @@ TEST_F(ResultsFileTest, aReadOnlyFolderRefusesTheSaveAndKeepsTheFile) {
     Put("300=Ann\r\n");
     ASSERT_EQ(chmod(folder.path().toLocal8Bit().constData(), 0500), 0);
     const std::string error = ErrorOf([] { WriteResultsFile({"300=Ann", "45=Cy"}); });
-    EXPECT_EQ(error, "Cannot save \"Results.txt\": Permission denied");
+    EXPECT_EQ(error, Message("Cannot save", "Permission denied"));
     EXPECT_EQ(FileBytesOnDisk(), QByteArray("300=Ann\r\n"));
 }
 
@@ -115,7 +122,7 @@ TEST_F(ResultsFileTest, anUnreadableFileIsReportedByName) {
         GTEST_SKIP() << "root reads any file; the folder case covers unreadable files";
     Put("300=Ann\r\n");
     ASSERT_EQ(chmod(folder.filePath("Results.txt").toLocal8Bit().constData(), 0), 0);
-    EXPECT_EQ(ErrorOf([] { ReadResultsFile(); }), "Cannot read \"Results.txt\": Permission denied");
+    EXPECT_EQ(ErrorOf([] { ReadResultsFile(); }), Message("Cannot read", "Permission denied"));
 }
 
 TEST_F(ResultsFileTest, decodesUtf8AndFallsBackToLatin1PerLine) {
@@ -125,4 +132,51 @@ TEST_F(ResultsFileTest, decodesUtf8AndFallsBackToLatin1PerLine) {
     EXPECT_EQ(DecodeResultLine("5=\xC3\xB6\xFF"), QString::fromUtf8("5=\u00c3\u00b6\u00ff"));
     EXPECT_EQ(DecodeResultText("J\xC3\xB6rg", true), QString::fromUtf8("J\u00f6rg"));
     EXPECT_EQ(DecodeResultText("J\xC3\xB6rg", false), QString::fromUtf8("J\u00c3\u00b6rg"));
+}
+
+TEST_F(ResultsFileTest, refusesAFifoOrADeviceAsNotARegularFileWithoutWaiting) {
+    {
+        FifoWithLateWriter fifo(folder.filePath("Results.txt"));
+        ASSERT_TRUE(fifo.Made());
+        EXPECT_TRUE(ResultsFileExists());
+        EXPECT_EQ(ErrorOf([] { ReadResultsFile(); }), Message("Cannot read", "not a regular file"));
+        EXPECT_TRUE(fifo.StillAFifo());
+    }
+    ASSERT_TRUE(QFile::remove(folder.filePath("Results.txt")));
+    ASSERT_TRUE(QFile::link("/dev/zero", folder.filePath("Results.txt")));
+    EXPECT_EQ(ErrorOf([] { ReadResultsFile(); }), Message("Cannot read", "not a regular file"));
+}
+
+TEST_F(ResultsFileTest, refusesAFileLargerThanTheLimitAndReadsOneAtTheLimit) {
+    const QString path = folder.filePath("Results.txt");
+    for (const long long size : {ResultsFileSizeLimit + 1, 8LL << 30}) {
+        ASSERT_TRUE(MakeSparseFile(path, size));
+        EXPECT_EQ(ErrorOf([] { ReadResultsFile(); }),
+                  Message("Cannot read", "the file is too large"))
+            << size;
+        EXPECT_EQ(FileSize(path), size);
+    }
+    ASSERT_TRUE(MakeSparseFile(path, ResultsFileSizeLimit));
+    const Lines lines = ReadResultsFile();
+    ASSERT_EQ(lines.size(), 1u); // NULs are bytes of a line like any other
+    EXPECT_EQ(static_cast<long long>(lines[0].size()), ResultsFileSizeLimit);
+}
+
+TEST_F(ResultsFileTest, readsAByteOrderMarkAsIfItWereNotThereAndSavesWithoutIt) {
+    Put("\xEF\xBB\xBF"
+        "300=Ann\r\n45=Cy\r\n");
+    const Lines lines = ReadResultsFile();
+    EXPECT_EQ(lines, (Lines{"300=Ann", "45=Cy"}));
+    WriteResultsFile(lines);
+    EXPECT_EQ(FileBytesOnDisk(), QByteArray("300=Ann\r\n45=Cy\r\n"));
+}
+
+TEST_F(ResultsFileTest, aSavedFileKeepsTheOldFilesPermissions) {
+    Put("300=Ann\r\n");
+    const QByteArray path = folder.filePath("Results.txt").toLocal8Bit();
+    ASSERT_EQ(chmod(path.constData(), 0640), 0);
+    WriteResultsFile({"300=Ann", "45=Cy"});
+    struct stat st {};
+    ASSERT_EQ(stat(path.constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
 }

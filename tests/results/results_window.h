@@ -27,9 +27,14 @@ protected:
     }
 
     QStringList ListBoxTexts();
-    // Everything in the program's folder, to see that a failed save left no temporary file.
+    // The text of an error about the file: the file is named by its full path.
+    QString ResultsMessage(const QString &what, const QString &reason = QString()) const {
+        return what + " \"" + QDir(folder.path()).canonicalPath() + "/Results.txt\": " + reason;
+    }
+    // Everything in the program's folder (FIFOs included), to see that a failed save left no
+    // temporary file or lock.
     QStringList FolderEntries() const {
         return QDir(folder.path())
-            .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     }
 };

@@ -1,6 +1,7 @@
 // Recording a result: which scores are offered, the name dialog, and the file saved after it.
 
 #include "platform/application.h"
+#include "tests/results/odd_files.h"
 #include "tests/results/results_window.h"
 
 #include <QDir>
@@ -147,7 +148,7 @@ TEST_F(SaveResultTest, aSaveThatFailsHalfWayIsReportedAndTheOldFileStays) {
     RunAsEvent([this] { Form().SaveResult(); });
     EXPECT_EQ(TApplication::ReportedErrors(), reported + 1);
     ASSERT_FALSE(dialogs.Messages().isEmpty());
-    EXPECT_TRUE(dialogs.Messages().last().startsWith("Cannot save \"Results.txt\": "))
+    EXPECT_TRUE(dialogs.Messages().last().startsWith(ResultsMessage("Cannot save")))
         << dialogs.Messages().last().toStdString();
     EXPECT_EQ(ReadResults(), QByteArray(kThree));
     EXPECT_EQ(FolderEntries(), QStringList{"Results.txt"});
@@ -168,7 +169,7 @@ TEST_F(SaveResultTest, aReadOnlyFolderIsReportedAndTheFileStays) {
     RunAsEvent([this] { Form().SaveResult(); });
     chmod(folder.path().toLocal8Bit().constData(), 0700);
     ASSERT_FALSE(dialogs.Messages().isEmpty());
-    EXPECT_EQ(dialogs.Messages().last(), "Cannot save \"Results.txt\": Permission denied");
+    EXPECT_EQ(dialogs.Messages().last(), ResultsMessage("Cannot save", "Permission denied"));
     EXPECT_EQ(ReadResults(), QByteArray(kThree));
 }
 
@@ -182,6 +183,69 @@ TEST_F(SaveResultTest, anUnreadableFileIsReportedBeforeAnyDialog) {
     RunAsEvent([this] { Form().SaveResult(); });
     EXPECT_TRUE(DialogPresets().isEmpty());
     ASSERT_FALSE(dialogs.Messages().isEmpty());
-    EXPECT_TRUE(dialogs.Messages().last().startsWith("Cannot read \"Results.txt\": "));
+    EXPECT_TRUE(dialogs.Messages().last().startsWith(ResultsMessage("Cannot read")));
     EXPECT_TRUE(QFileInfo(ResultsPath()).isDir());
+}
+
+TEST_F(SaveResultTest, aNulKeepsTheLinesAfterItAndTheyGoBackByteForByte) {
+    static const char withNul[] = "-5=Ann\r\n20=Cy\r\n\0"
+                                  "30=Dee\r\n";
+    WriteResults(QByteArray(withNul, sizeof withNul - 1));
+    MakeForm(false);
+    Record(50, QStringLiteral("Zed"));
+    static const char saved[] = "\0"
+                                "30=Dee\r\n-5=Ann\r\n20=Cy\r\n50=Zed\r\n";
+    EXPECT_EQ(ReadResults(), QByteArray(saved, sizeof saved - 1));
+    EXPECT_EQ(ListBoxTexts(), (QStringList{"\uFFFD30=Dee", "-5=Ann", "20=Cy", "50=Zed"}));
+}
+
+TEST_F(SaveResultTest, aByteOrderMarkIsReadPastAndNotWrittenBack) {
+    WriteResults("\xEF\xBB\xBF"
+                 "300=Ann\r\n45=Cy\r\n");
+    MakeForm(false);
+    ASSERT_EQ(Form().LowestBest, 45);
+    Record(500, QStringLiteral("Dee"));
+    EXPECT_EQ(ReadResults(), QByteArray("300=Ann\r\n45=Cy\r\n500=Dee\r\n"));
+}
+
+TEST_F(SaveResultTest, aResultSavedByAnotherCopyWhileTheDialogIsOpenIsKept) {
+    WriteResults("300=Ann\r\n");
+    MakeForm(false);
+    dialogs.whileOpen = [this](const ScriptedDialogs::Record &) {
+        WriteResults("300=Ann\r\n700=Bob\r\n");
+    };
+    Record(500, QStringLiteral("Cy"));
+    EXPECT_EQ(ReadResults(), QByteArray("300=Ann\r\n500=Cy\r\n700=Bob\r\n"));
+    EXPECT_EQ(FolderEntries(), QStringList{"Results.txt"}) << "the lock stays behind";
+}
+
+TEST_F(SaveResultTest, aFifoIsReportedBeforeAnyDialogAndNeverSavedOver) {
+    WriteResults(kThree);
+    MakeForm(false);
+    ASSERT_TRUE(QFile::remove(ResultsPath()));
+    FifoWithLateWriter fifo(ResultsPath());
+    ASSERT_TRUE(fifo.Made());
+    Form().Score = 500;
+    dialogs.inputAnswers.push_back(QStringLiteral("Dee"));
+    RunAsEvent([this] { Form().SaveResult(); });
+    EXPECT_TRUE(DialogPresets().isEmpty());
+    EXPECT_EQ(dialogs.Messages(), QStringList{ResultsMessage("Cannot read", "not a regular file")});
+    EXPECT_TRUE(fifo.StillAFifo());
+    EXPECT_EQ(FolderEntries(), QStringList{"Results.txt"});
+}
+
+TEST_F(SaveResultTest, aFileThatTurnsUnreadableWhileTheDialogIsOpenIsNotSavedOver) {
+    WriteResults(kThree);
+    MakeForm(false);
+    dialogs.whileOpen = [this](const ScriptedDialogs::Record &) {
+        EXPECT_TRUE(MakeSparseFile(ResultsPath(), 8LL << 30));
+    };
+    Form().Score = 500;
+    dialogs.inputAnswers.push_back(QStringLiteral("Dee"));
+    RunAsEvent([this] { Form().SaveResult(); });
+    EXPECT_EQ(DialogPresets(), QStringList{"Your Name Please"});
+    EXPECT_EQ(dialogs.Messages(),
+              QStringList{ResultsMessage("Cannot read", "the file is too large")});
+    EXPECT_EQ(FileSize(ResultsPath()), 8LL << 30);
+    EXPECT_EQ(FolderEntries(), QStringList{"Results.txt"});
 }

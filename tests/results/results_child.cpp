@@ -1,0 +1,129 @@
+// orb_results_child MODE FOLDER ...: a second copy of the game for the tests that need real
+// processes around "Results.txt" in FOLDER. It starts the way the game starts (the game's own
+// application object, the program's folder made the working folder) on the offscreen platform.
+//
+//   save FOLDER LIMIT LINES       saves a table of LINES lines "<i>=Player <i>" through the game's
+//                                 own save with the file-size limit (RLIMIT_FSIZE) lowered to
+//                                 LIMIT bytes (-1: no limit)
+//   record FOLDER SCORE NAME [GATE] [LIMIT]
+//                                 builds the real window and records SCORE for NAME through
+//                                 SaveResult; the name dialog prints "dialog open" and, with a
+//                                 GATE ("-" for none), stays open until the file GATE exists;
+//                                 LIMIT lowers the file-size limit as for save
+//   hammer FOLDER NAME FIRST COUNT
+//                                 builds the real window and records the scores FIRST ..
+//                                 FIRST + COUNT - 1 for NAME, one after the other
+//   lock FOLDER                   takes the lock beside "Results.txt" as another copy of the game
+//                                 would, prints "locked", and holds it until killed
+//
+// Prints every message the game shows on a line of its own, starting "message: ". Exits 0 when
+// the game showed no message, 1 when it did, 2 on a wrong command line.
+
+#include "app/main_form.h"
+#include "platform/application.h"
+#include "platform/dialogs.h"
+#include "platform/system.h"
+#include "results/results_file.h"
+#include "tests/support/offscreen_screen.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QThread>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <sys/resource.h>
+#include <vector>
+
+namespace {
+class ChildDialogs : public ScriptedDialogs {
+public:
+    void ShowMessage(const QString &text) override {
+        ScriptedDialogs::ShowMessage(text);
+        std::printf("message: %s\n", text.toUtf8().constData());
+        std::fflush(stdout);
+    }
+};
+
+bool LowerFileSizeLimit(const char *limit) {
+    const long long bytes = std::stoll(limit);
+    if (bytes < 0)
+        return true;
+    const rlimit lim{static_cast<rlim_t>(bytes), static_cast<rlim_t>(bytes)};
+    return setrlimit(RLIMIT_FSIZE, &lim) == 0;
+}
+
+void WaitForFile(const QString &path) {
+    for (int i = 0; i < 3000 && !QFileInfo::exists(path); ++i)
+        QThread::msleep(10);
+}
+} // namespace
+
+int main(int argc, char **argv) {
+    if (argc < 3)
+        return 2;
+    const std::string mode = argv[1];
+    const QString runtime = PrepareOffscreenScreen("/tmp/orbalon-child-XXXXXX");
+    if (runtime.isEmpty())
+        return 2;
+    TApplication app(argc, argv);
+    TApplication::setApplicationName(QStringLiteral("Orbalon"));
+    ChildDialogs dialogs;
+    SetDialogs(&dialogs);
+    SetProgramFolder(QString::fromLocal8Bit(argv[2]));
+    QDir::setCurrent(ProgramFolder());
+
+    int result = 2;
+    if (mode == "save" && argc == 5) {
+        std::vector<std::string> lines;
+        for (int i = 0; i < std::stoi(argv[4]); ++i)
+            lines.push_back(std::to_string(i) + "=Player " + std::to_string(i));
+        if (!LowerFileSizeLimit(argv[3]))
+            return 2;
+        try {
+            WriteResultsFile(lines);
+        } catch (const std::exception &error) {
+            TApplication::HandleException(error);
+        }
+        result = dialogs.Messages().isEmpty() ? 0 : 1;
+    } else if (mode == "record" && argc >= 5) {
+        const QString gate = argc >= 6 ? QString::fromLocal8Bit(argv[5]) : QStringLiteral("-");
+        auto form = std::make_unique<TMainForm>();
+        if (argc >= 7 && !LowerFileSizeLimit(argv[6]))
+            return 2;
+        dialogs.whileOpen = [&gate](const ScriptedDialogs::Record &record) {
+            if (record.kind != "input")
+                return;
+            std::printf("dialog open\n");
+            std::fflush(stdout);
+            if (gate != "-")
+                WaitForFile(gate);
+        };
+        form->Score = std::stoi(argv[3]);
+        dialogs.inputAnswers.push_back(QString::fromLocal8Bit(argv[4]));
+        RunHandler([&form] { form->SaveResult(); });
+        result = dialogs.Messages().isEmpty() ? 0 : 1;
+    } else if (mode == "hammer" && argc == 6) {
+        auto form = std::make_unique<TMainForm>();
+        const int first = std::stoi(argv[4]);
+        for (int i = 0; i < std::stoi(argv[5]); ++i) {
+            form->Score = first + i;
+            dialogs.inputAnswers.push_back(QString::fromLocal8Bit(argv[3]));
+            RunHandler([&form] { form->SaveResult(); });
+        }
+        result = dialogs.Messages().isEmpty() ? 0 : 1;
+    } else if (mode == "lock") {
+        QLockFile lock(ResultsFilePath() + QStringLiteral(".lock"));
+        if (!lock.lock())
+            return 2;
+        std::printf("locked\n");
+        std::fflush(stdout);
+        for (;;)
+            QThread::sleep(1);
+    }
+    SetDialogs(nullptr);
+    QDir(runtime).removeRecursively();
+    return result;
+}
