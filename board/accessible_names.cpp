@@ -15,8 +15,7 @@ void Rename(QWidget *widget, const QString &name) {
 
 void TMainForm::UpdateCellName(int32_t Index) {
     const TCell &cell = Field[CellX(Index)][CellY(Index)];
-    Rename(cell.Button,
-           QString::fromStdString(CellName(Index, cell.Value, Index == SourceIndex)));
+    Rename(cell.Button, QString::fromStdString(CellName(Index, cell.Value, Index == SourceIndex)));
 }
 
 void TMainForm::UpdateNextBallName(int32_t Slot) {

@@ -8,7 +8,19 @@
 #include <QKeyEvent>
 
 namespace {
-enum class TBoardKey { None, Left, Right, Up, Down, RowStart, RowEnd, Click, Pause, NewGame, Deselect };
+enum class TBoardKey {
+    None,
+    Left,
+    Right,
+    Up,
+    Down,
+    RowStart,
+    RowEnd,
+    Click,
+    Pause,
+    NewGame,
+    Deselect
+};
 
 TBoardKey BoardKeyOf(const QKeyEvent *event) {
     // Keys held with Ctrl, Alt or Meta are the desktop's, not the board's.
