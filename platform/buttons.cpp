@@ -98,11 +98,15 @@ void TBitBtn::paintEvent(QPaintEvent *) {
     if (framed_) {
         // A dark ring at the edge and a bright one inside it: one of the two stands out against
         // every ball colour and against the button's face.
-        const int ring = qMax(2, qMin(width(), height()) / 19);
+        // At the game's 38 pixels: 2 dark and 3 bright, the bright one just over a ball's rim.
+        const int side = qMin(width(), height());
+        const int darkWidth = qMax(2, side / 19);
+        const int brightWidth = qMax(2, side / 12);
         painter.setPen(Qt::NoPen);
         const QRect outer = rect();
-        const QRect inner = outer.adjusted(ring, ring, -ring, -ring);
-        const QRect innermost = inner.adjusted(ring, ring, -ring, -ring);
+        const QRect inner = outer.adjusted(darkWidth, darkWidth, -darkWidth, -darkWidth);
+        const QRect innermost
+            = inner.adjusted(brightWidth, brightWidth, -brightWidth, -brightWidth);
         QPainterPath dark;
         dark.addRect(outer);
         dark.addRect(inner);

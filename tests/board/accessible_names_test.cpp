@@ -94,8 +94,7 @@ TEST_F(AccessibleNamesTest, cellsAndLabelsSayWhatTheyShowBeforeAndAfterAScoringM
     EXPECT_EQ(Name(f.BitBtnPause), "Pause");
     for (int i = 1; i <= f.NewBallCount; ++i)
         EXPECT_EQ(Name(f.NextBalls[i].Button),
-                  "next ball " + std::to_string(i) + ": "
-                      + BallColourName(f.NextBalls[i].Value));
+                  "next ball " + std::to_string(i) + ": " + BallColourName(f.NextBalls[i].Value));
 
     Click(Cell(5, 6));
     EXPECT_EQ(NameOf(5, 6), "row 6, column 5: wine-red ball, selected");
@@ -157,8 +156,7 @@ TEST_F(AccessibleNamesTest, aScreenReaderIsToldOfTheCellsThatADropFilled) {
     ExpectNamesFollowTheBoard();
     for (int i = 1; i <= f.NewBallCount; ++i)
         EXPECT_EQ(Name(f.NextBalls[i].Button),
-                  "next ball " + std::to_string(i) + ": "
-                      + BallColourName(f.NextBalls[i].Value));
+                  "next ball " + std::to_string(i) + ": " + BallColourName(f.NextBalls[i].Value));
 }
 
 TEST_F(AccessibleNamesTest, aNewGameNamesEveryCellAfresh) {

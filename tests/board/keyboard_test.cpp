@@ -94,7 +94,8 @@ TEST_F(KeyboardTest, arrowsHomeAndEndMoveTheCursorAndStopAtTheEdges) {
         {{Qt::Key_Down, Qt::Key_Right}, 10, 10}, // the bottom right corner
         {{Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up,
           Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up},
-         10, 1}, // the top edge
+         10,
+         1},                                              // the top edge
         {{Qt::Key_Home, Qt::Key_Up, Qt::Key_Left}, 1, 1}, // the top left corner
     };
     for (const Step &step : steps) {
