@@ -91,8 +91,9 @@ void TMainForm::FieldButtonKeyDown(TBitBtn *Sender, QKeyEvent *Key) {
         MoveKeyCursor(CellIndex(10, CellY(i)));
         break;
     case TBoardKey::Click:
+        // The frame shows before the click, whose dialogs may keep it waiting. The click may
+        // move a ball, drop balls, end the game and open dialogs; the cell may be gone after.
         UpdateKeyCursor();
-        // May move a ball, drop balls, end the game and open dialogs; the cell may be gone after.
         Sender->DragClick();
         break;
     case TBoardKey::Pause:
