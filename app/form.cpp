@@ -85,7 +85,7 @@ void TMainForm::CreateTable() {
             button->SetTag(CellIndex(X, Y));
             button->SetCaption(QString::number(CellIndex(X, Y)));
             TryPicture(QStringLiteral("CreateTable 1"), [button] { button->ClearGlyph(); });
-            Field[X][Y].Value = 0;
+            SetCellValue(CellIndex(X, Y), 0);
             // The cells take the template's press, release and drag handlers, never its click.
             button->OnMouseDown = FieldButton->OnMouseDown;
             button->OnMouseUp = FieldButton->OnMouseUp;
@@ -94,6 +94,15 @@ void TMainForm::CreateTable() {
             button->OnDragDrop = FieldButton->OnDragDrop;
             button->OnDragOver = FieldButton->OnDragOver;
             button->DragAutomatic = true;
+            button->OnKeyDown = [this](TBitBtn *s, QKeyEvent *k) {
+                FieldButtonKeyDown(s, k);
+            };
+            button->OnEnter = [this](TBitBtn *s, Qt::FocusReason r) {
+                FieldButtonEnter(s, r);
+            };
+            button->OnExit = [this](TBitBtn *s) {
+                FieldButtonExit(s);
+            };
             button->show();
         }
     }
@@ -106,6 +115,7 @@ void TMainForm::CreateTable() {
         button->setGeometry(Field[i + 2][1].Button->x() + u / 2 + 1, 0, u, u);
         TryPicture(QStringLiteral("CreateTable 2"), [button] { button->ClearGlyph(); });
         NextBalls[i].Value = 0;
+        UpdateNextBallName(i);
         button->SetAction(ActionShowResults);
         button->show();
     }
@@ -137,6 +147,7 @@ void TMainForm::CreateTable() {
     const int labelsTop = PanelTrackBar->y() + PanelTrackBar->height();
     LabelRes->move(PanelTrackBar->x(), labelsTop);
     LabelMax->move(PanelTrackBar->x() + PanelTrackBar->width() - LabelMax->width(), labelsTop);
+    UpdateKeyCursor();
 
     PanelBestEverEnter(nullptr);
 }
@@ -150,6 +161,10 @@ void FreeButton(TCell &cell) {
     cell.Value = 0;
     TBitBtn *button = cell.Button;
     cell.Button = nullptr;
+    // Hiding a focused button moves the focus on: the keyboard's handlers go first.
+    button->OnKeyDown = nullptr;
+    button->OnEnter = nullptr;
+    button->OnExit = nullptr;
     button->hide();
     button->OnMouseDown = nullptr;
     button->OnMouseUp = nullptr;
@@ -180,7 +195,7 @@ void TMainForm::ClearTable() {
         for (int Y = 1; Y <= 10; ++Y) {
             TCell &cell = Field[X][Y];
             TryPicture(QString(), [&cell] { cell.Button->ClearGlyph(); });
-            cell.Value = 0;
+            SetCellValue(CellIndex(X, Y), 0);
             cell.Button->SetCaption(QString());
         }
     }

@@ -110,6 +110,11 @@ void TMainForm::CreateControls() {
     LabelKoef->setFont(SansFont(24, true));
     LabelKoef->SetAlignment(Qt::AlignRight);
     SetColours(LabelKoef, clPurple, clWindow(), true);
+    // The three labels show bare numbers; a screen reader says what they are. (The bonus label's
+    // caption already says it.)
+    LabelRes->SetNamePrefix(QStringLiteral("Score "));
+    LabelMax->SetNamePrefix(QStringLiteral("Best "));
+    LabelKoef->SetNamePrefix(QStringLiteral("Multiplier "));
 
     SpeedButtonGonzalez
         = Place(new TSpeedButton(this), "SpeedButtonGonzalez", {264, 456, 39, 38}, false);
@@ -219,6 +224,10 @@ void TMainForm::CreateControls() {
 
     BitBtnPause = Place(new TBitBtn(this), "BitBtnPause", {175, 460, 41, 41}, true);
     BitBtnPause->LoadGlyph(SpeedButtonGonzalez->Glyph());
+    BitBtnPause->OnGlyphChange = [this](TBitBtn *) {
+        UpdatePauseName();
+    };
+    UpdatePauseName();
     connect(BitBtnPause, &QAbstractButton::clicked, this,
             [this] { RunHandler([this] { BitBtnPauseClick(BitBtnPause); }); });
 
@@ -272,6 +281,9 @@ void TMainForm::CreateControls() {
     setTabOrder(BitBtnPause, ProgressBarFull);
     setTabOrder(ProgressBarFull, ProgressBarVrednost);
     setTabOrder(ProgressBarVrednost, FieldButton);
+    // Either panel can cover the board, which stops the keyboard's play on it.
+    PanelBestEver->installEventFilter(this);
+    PanelGameOver->installEventFilter(this);
 
     // The display-change watcher, with the design-time snapshot stored with the window.
     OrbDisplayChange1 = new TOrbDisplayChange(this);

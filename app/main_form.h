@@ -123,6 +123,8 @@ public:
     int32_t CellValue(int32_t Index);
     bool IsOccupied(int32_t Index);
     bool AssignButton(int32_t Index, int32_t Colour);
+    // Every change of a cell's value passes through here, so that the cell's name follows it.
+    void SetCellValue(int32_t Index, int32_t Value);
     int32_t CountFreeCells();
     void ShowCellInfo(int32_t Index);
     TValueGrid Values() const; // the 100 cell values by index
@@ -150,6 +152,11 @@ public:
     void FieldButtonDragOver(TBitBtn *Sender, TBitBtn *Source, bool &Accept);
     void FieldButtonDragDrop(TBitBtn *Sender, TBitBtn *Source);
     void FieldButtonEndDrag(TBitBtn *Sender, TBitBtn *Target);
+    // Every change of the selection passes through here (-1: nothing selected), so that the
+    // names of the cells it leaves and names follow it.
+    void SetSourceIndex(int32_t Index);
+    // The deselect step of a click: no cell selected, no cell looked up.
+    void Deselect();
 
     // ---- Right-button hint (board/hint.cpp) ---------------------------------------------
     void FieldButtonOrgMouseDown(TBitBtn *Sender, Qt::MouseButton Button);
@@ -176,6 +183,9 @@ public:
     void EndGame();
     void FormCloseQuery(QObject *Sender, bool &CanClose);
     void FieldButtonOrgMouseUp(TBitBtn *Sender, Qt::MouseButton Button);
+    // Asks "Start New Game?": Yes records the score so far and starts a new game, any other
+    // answer closes the window (which ends the game). Opens modal dialogs.
+    void AskNewGame();
     void Image1Click(QObject *Sender);
     void LabelAvarageClick(QObject *Sender);
 
@@ -194,6 +204,29 @@ public:
     // Shows ListBox1Lines in ListBox1.
     void ShowListBox1();
 
+    // ---- Keyboard play (board/keyboard.cpp) ---------------------------------------------
+    // The keyboard cursor: the cell that Space and Enter act on, and the one cell of the board
+    // that Tab stops at. It starts near the board's centre and goes where the focus goes, so a
+    // click moves it too. Its frame shows while a cell has the focus, the keys (not the mouse)
+    // brought it there or moved it last, and neither panel covers the board.
+    int32_t KeyCursor = CellIndex(5, 5);
+    bool KeyCursorShown = false;
+    void FieldButtonKeyDown(TBitBtn *Sender, QKeyEvent *Key);
+    void FieldButtonEnter(TBitBtn *Sender, Qt::FocusReason Reason);
+    void FieldButtonExit(TBitBtn *Sender);
+    // Puts the cursor and the focus on a cell; -1 (off the board) leaves them where they are.
+    void MoveKeyCursor(int32_t Index);
+    // Brings the cells' frames and tab stops in line with the cursor, the focus and the panels.
+    void UpdateKeyCursor();
+    // The Best Ever table or the game-over panel lies over the board: the keys leave it alone.
+    bool BoardCovered() const;
+
+    // ---- Names for screen readers (board/accessible_names.cpp) --------------------------
+    void UpdateCellName(int32_t Index);
+    void UpdateNextBallName(int32_t Slot);
+    // "Pause" while the button shows the running picture, "Resume" while it shows the paused one.
+    void UpdatePauseName();
+
     // ---- Display change (app/display_reaction.cpp) --------------------------------------
     void OrbDisplayChange1BeforeDisplayChange(QObject *Sender, TSysParams *DT, TSysParams *RT,
                                               TRect FormRect, bool &CanResize);
@@ -206,6 +239,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // Watches the two panels that can cover the board (board/keyboard.cpp).
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void CreateControls(); // app/form_controls.cpp: the window's designed controls

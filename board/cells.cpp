@@ -28,16 +28,20 @@ bool TMainForm::IsOccupied(int32_t Index) {
 // EPictureError after the bounded retries and leaves the cell empty.
 bool TMainForm::AssignButton(int32_t Index, int32_t Colour) {
     CurrentButton = ButtonWithIndex(Index);
-    TCell &cell = Field[CellX(Index)][CellY(Index)];
-    cell.Value = 0;
+    SetCellValue(Index, 0);
     if (TBitBtn *button = CurrentButton) {
         RetryPicture(QStringLiteral("AssignButton"), [this, button, Colour] {
             button->ClearGlyph();
             button->SetGlyph(ImageList1->GetBitmap(Colour));
         });
     }
-    cell.Value = Colour;
+    SetCellValue(Index, Colour);
     return true;
+}
+
+void TMainForm::SetCellValue(int32_t Index, int32_t Value) {
+    Field[CellX(Index)][CellY(Index)].Value = Value;
+    UpdateCellName(Index);
 }
 
 int32_t TMainForm::CountFreeCells() {

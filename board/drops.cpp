@@ -18,6 +18,7 @@ void TMainForm::ShowNextBalls() {
         slot.Value = Rng().Random(NextSlots) + 1;
         slot.Button->ClearGlyph();
         slot.Button->SetGlyph(ImageList1->GetBitmap(slot.Value));
+        UpdateNextBallName(i);
         slot.Button->move(CheckedAdd(base, CheckedMul(i - 1, u)), slot.Button->y());
         slot.Button->show();
     }

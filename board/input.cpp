@@ -19,16 +19,29 @@ void TMainForm::FieldButtonClick(QObject *Sender) {
     const int32_t i = CellOf(Sender);
     ShowCellInfo(i);
     if (i == SourceIndex) {
-        SourceIndex = -1;
-        CurrentButton = nullptr;
+        Deselect();
     } else if (SourceIndex < 0 || IsOccupied(i)) {
-        SourceIndex = i;
+        SetSourceIndex(i);
         DestIndex = -1;
     } else {
         DestIndex = i;
         if (!MoveBall(SourceIndex, i))
             DestIndex = -1;
     }
+}
+
+void TMainForm::SetSourceIndex(int32_t Index) {
+    const int32_t old = SourceIndex;
+    SourceIndex = Index;
+    if (old >= 0)
+        UpdateCellName(old);
+    if (Index >= 0)
+        UpdateCellName(Index);
+}
+
+void TMainForm::Deselect() {
+    SetSourceIndex(-1);
+    CurrentButton = nullptr;
 }
 
 // A drag that begins on a free cell is accepted nowhere.

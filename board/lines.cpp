@@ -80,7 +80,7 @@ void TMainForm::ClearButton(int32_t X, int32_t Y) {
     TCell &cell = Field[X][Y];
     for (int32_t attempts = 0;;) {
         try {
-            cell.Value = 0;
+            SetCellValue(CellIndex(X, Y), 0);
             if (cell.Button)
                 cell.Button->ClearGlyph();
             return;

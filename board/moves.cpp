@@ -15,7 +15,7 @@ void TMainForm::FloodFill(int32_t X, int32_t Y) {
     TValueGrid grid = Values();
     FloodFillGrid(grid, X, Y);
     for (int32_t Index = 0; Index < 100; ++Index)
-        Field[CellX(Index)][CellY(Index)].Value = grid[static_cast<size_t>(Index)];
+        SetCellValue(Index, grid[static_cast<size_t>(Index)]);
 }
 
 // Callers never pass Source = Target. May drop balls, end the game and open its dialogs (through
@@ -30,8 +30,8 @@ bool TMainForm::MoveBall(int32_t Source, int32_t Target) {
         to->ClearGlyph();
         to->SetGlyph(from->Glyph());
     });
-    Field[CellX(Target)][CellY(Target)].Value = CellValue(Source);
-    Field[CellX(Source)][CellY(Source)].Value = 0;
+    SetCellValue(Target, CellValue(Source));
+    SetCellValue(Source, 0);
     RetryPicture(QStringLiteral("xxx8"), [from] { from->ClearGlyph(); });
     MoveCount = CheckedAdd(MoveCount, 1);
     if (CellValue(Target) <= 0)

@@ -44,22 +44,25 @@ void TMainForm::FormCloseQuery(QObject *, bool &CanClose) {
 }
 
 void TMainForm::FieldButtonOrgMouseUp(TBitBtn *Sender, Qt::MouseButton Button) {
-    if (Button == Qt::RightButton) {
-        // The drop timer keeps running while the prompt is open: balls may drop meanwhile.
-        const bool yes = Dialogs().ConfirmYesNo(QStringLiteral("Start New Game?"));
-        RestoreHiddenCells();
-        if (yes) {
-            // The score so far may be recorded even though the game has not ended.
-            SaveResult();
-            ActionNewGameExecute(this);
-        } else {
-            // Closing ends the game (with its own offer to record the score), and the
-            // application ends with its last window.
-            close();
-        }
-    }
+    if (Button == Qt::RightButton)
+        AskNewGame();
     DragTarget = Sender->Tag();
     DragSource = DragTarget;
+}
+
+void TMainForm::AskNewGame() {
+    // The drop timer keeps running while the prompt is open: balls may drop meanwhile.
+    const bool yes = Dialogs().ConfirmYesNo(QStringLiteral("Start New Game?"));
+    RestoreHiddenCells();
+    if (yes) {
+        // The score so far may be recorded even though the game has not ended.
+        SaveResult();
+        ActionNewGameExecute(this);
+    } else {
+        // Closing ends the game (with its own offer to record the score), and the application
+        // ends with its last window.
+        close();
+    }
 }
 
 void TMainForm::Image1Click(QObject *) {

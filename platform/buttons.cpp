@@ -5,6 +5,8 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
+#include <QPointer>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -26,6 +28,15 @@ TBitBtn::TBitBtn(QWidget *parent)
 void TBitBtn::SetGlyph(const QPixmap &glyph) {
     PictureFaults::Check();
     glyph_ = glyph;
+    update();
+    if (OnGlyphChange)
+        OnGlyphChange(this);
+}
+
+void TBitBtn::SetFramed(bool framed) {
+    if (framed_ == framed)
+        return;
+    framed_ = framed;
     update();
 }
 
@@ -84,6 +95,27 @@ void TBitBtn::paintEvent(QPaintEvent *) {
                                        QPalette::ButtonText));
         painter.drawText(textRect.translated(shift), Qt::AlignCenter, caption);
     }
+    if (framed_) {
+        // A dark ring at the edge and a bright one inside it: one of the two stands out against
+        // every ball colour and against the button's face.
+        // At the game's 38 pixels: 2 dark and 3 bright, the bright one just over a ball's rim.
+        const int side = qMin(width(), height());
+        const int darkWidth = qMax(2, side / 19);
+        const int brightWidth = qMax(2, side / 12);
+        painter.setPen(Qt::NoPen);
+        const QRect outer = rect();
+        const QRect inner = outer.adjusted(darkWidth, darkWidth, -darkWidth, -darkWidth);
+        const QRect innermost
+            = inner.adjusted(brightWidth, brightWidth, -brightWidth, -brightWidth);
+        QPainterPath dark;
+        dark.addRect(outer);
+        dark.addRect(inner);
+        painter.fillPath(dark, Qt::black);
+        QPainterPath bright;
+        bright.addRect(inner);
+        bright.addRect(innermost);
+        painter.fillPath(bright, QColor(0xff, 0xff, 0x00));
+    }
     if (hasFocus() && Layout == TGlyphLayout::Top) {
         QStyleOptionFocusRect focus;
         focus.initFrom(this);
@@ -99,19 +131,56 @@ TBitBtn *TBitBtn::dropTargetAt(const QPointF &localPos, bool &accept) {
     auto *target = qobject_cast<TBitBtn *>(top->childAt(inTop));
     if (!target || !target->OnDragOver)
         return nullptr;
-    RunHandler([&] { target->OnDragOver(target, this, accept); });
+    askDragOver(target, accept);
     return target;
+}
+
+void TBitBtn::askDragOver(TBitBtn *target, bool &accept) {
+    accept = false;
+    if (target->OnDragOver)
+        RunHandler([&] { target->OnDragOver(target, this, accept); });
+}
+
+void TBitBtn::startDrag() {
+    dragging_ = true;
+    if (OnStartDrag)
+        RunHandler([this] { OnStartDrag(this); });
+}
+
+void TBitBtn::endDrag(TBitBtn *target, bool accept) {
+    dragging_ = false;
+    if (!accept)
+        target = nullptr;
+    if (target && target->OnDragDrop)
+        RunHandler([this, target] { target->OnDragDrop(target, this); });
+    if (OnEndDrag)
+        RunHandler([this, target] { OnEndDrag(this, target); });
+}
+
+void TBitBtn::DragClick() {
+    if (!DragAutomatic) {
+        click();
+        return;
+    }
+    // The drag start can run a whole move, end the game and open its dialogs; the button may be
+    // gone when they close.
+    const QPointer<TBitBtn> self(this);
+    startDrag();
+    if (!self)
+        return;
+    bool accept = false;
+    askDragOver(this, accept);
+    if (self)
+        endDrag(this, accept);
 }
 
 void TBitBtn::mousePressEvent(QMouseEvent *event) {
     const Qt::MouseButton button = event->button();
     if (button == Qt::LeftButton && DragAutomatic) {
         // The press is the start of a drag: no click and no mouse-down event of its own.
-        dragging_ = true;
         event->accept();
         setCursor(Qt::PointingHandCursor);
-        if (OnStartDrag)
-            RunHandler([this] { OnStartDrag(this); });
+        startDrag();
         return;
     }
     if (button == Qt::LeftButton) {
@@ -138,17 +207,11 @@ void TBitBtn::mouseMoveEvent(QMouseEvent *event) {
 void TBitBtn::mouseReleaseEvent(QMouseEvent *event) {
     const Qt::MouseButton button = event->button();
     if (button == Qt::LeftButton && dragging_) {
-        dragging_ = false;
         unsetCursor();
         event->accept();
         bool accept = false;
         TBitBtn *target = dropTargetAt(event->position(), accept);
-        if (!accept)
-            target = nullptr;
-        if (target && target->OnDragDrop)
-            RunHandler([this, target] { target->OnDragDrop(target, this); });
-        if (OnEndDrag)
-            RunHandler([this, target] { OnEndDrag(this, target); });
+        endDrag(target, accept);
         return;
     }
     if (button == Qt::LeftButton) {
@@ -158,6 +221,31 @@ void TBitBtn::mouseReleaseEvent(QMouseEvent *event) {
     event->accept();
     if (OnMouseUp)
         RunHandler([this, button] { OnMouseUp(this, button); });
+}
+
+void TBitBtn::keyPressEvent(QKeyEvent *event) {
+    if (OnKeyDown) {
+        event->ignore();
+        RunHandler([this, event] { OnKeyDown(this, event); });
+        if (event->isAccepted())
+            return;
+        event->accept();
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+void TBitBtn::focusInEvent(QFocusEvent *event) {
+    QPushButton::focusInEvent(event);
+    if (OnEnter) {
+        const Qt::FocusReason reason = event->reason();
+        RunHandler([this, reason] { OnEnter(this, reason); });
+    }
+}
+
+void TBitBtn::focusOutEvent(QFocusEvent *event) {
+    QPushButton::focusOutEvent(event);
+    if (OnExit)
+        RunHandler([this] { OnExit(this); });
 }
 
 TSpeedButton::TSpeedButton(QWidget *parent)

@@ -4,6 +4,7 @@
 // A button in automatic drag mode starts a drag on a left press at once, with no threshold.
 
 #include <QAbstractButton>
+#include <QKeyEvent>
 #include <QObject>
 #include <QPixmap>
 #include <QPushButton>
@@ -45,6 +46,8 @@ public:
     // through PictureFaults. A null pixmap empties the picture.
     void SetGlyph(const QPixmap &glyph);
     void ClearGlyph() { SetGlyph(QPixmap()); }
+    // Runs after every change of the picture through SetGlyph.
+    std::function<void(TBitBtn *sender)> OnGlyphChange;
     // The picture a button is designed with, set when the window is made: not a run-time change
     // of the picture, so it cannot fail.
     void LoadGlyph(const QPixmap &glyph) { glyph_ = glyph; }
@@ -59,6 +62,15 @@ public:
     // Automatic drag: a left press starts a drag at once; the left release belongs to the drag.
     bool DragAutomatic = false;
     bool IsDragging() const { return dragging_; }
+    // A left press and release on the spot, as the automatic drag delivers them: the drag start,
+    // the drag-over question and, when it accepts, the drop on this very button, then the end of
+    // the drag. A button without automatic drag is simply clicked.
+    void DragClick();
+
+    // A frame inside the button's edge, drawn over the picture in two tones so that it shows on
+    // any picture and on the bare face.
+    bool Framed() const { return framed_; }
+    void SetFramed(bool framed);
 
     std::function<void(TBitBtn *sender, Qt::MouseButton button)> OnMouseDown;
     std::function<void(TBitBtn *sender, Qt::MouseButton button)> OnMouseUp;
@@ -67,20 +79,35 @@ public:
     std::function<void(TBitBtn *sender, TBitBtn *source)> OnDragDrop;
     // target is the button that accepted the drop, or nullptr.
     std::function<void(TBitBtn *sender, TBitBtn *target)> OnEndDrag;
+    // A key pressed while the button has the focus. A handler that accepts the event takes the
+    // key; an ignored one gets the button's own handling (Space clicks it).
+    std::function<void(TBitBtn *sender, QKeyEvent *event)> OnKeyDown;
+    // The focus came to the button (OnEnter, with the reason) or left it (OnExit).
+    std::function<void(TBitBtn *sender, Qt::FocusReason reason)> OnEnter;
+    std::function<void(TBitBtn *sender)> OnExit;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     TBitBtn *dropTargetAt(const QPointF &localPos, bool &accept);
+    // Asks `target` whether it accepts a drop of this button's drag.
+    void askDragOver(TBitBtn *target, bool &accept);
+    void startDrag();
+    // Drops on `target` when it accepted, then ends the drag.
+    void endDrag(TBitBtn *target, bool accept);
 
     int tag_ = 0;
     QPixmap glyph_;
     TAction *action_ = nullptr;
     bool dragging_ = false;
+    bool framed_ = false;
 };
 
 // A hidden button that only keeps a picture (the pause button copies its glyph from one).

@@ -16,8 +16,24 @@ TLabel::TLabel(QWidget *parent)
 
 void TLabel::SetCaption(const QString &caption) {
     setText(caption);
+    updateName();
     if (AutoSize)
         fitToText();
+}
+
+void TLabel::SetNamePrefix(const QString &prefix) {
+    namePrefix_ = prefix;
+    updateName();
+}
+
+// Qt tells a screen reader of every new name, also of one equal to the old: only a changed name
+// is set.
+void TLabel::updateName() {
+    if (namePrefix_.isEmpty())
+        return;
+    const QString name = namePrefix_ + text();
+    if (accessibleName() != name)
+        setAccessibleName(name);
 }
 
 void TLabel::SetAlignment(Qt::Alignment horizontal) {

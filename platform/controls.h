@@ -23,12 +23,17 @@ public:
     void SetAlignment(Qt::Alignment horizontal);
     Qt::Alignment HorizontalAlignment() const { return alignment() & Qt::AlignHorizontal_Mask; }
     std::function<void(QObject *sender)> OnClick;
+    // A label that shows only a number is named for a screen reader by a word and its caption
+    // ("Score " and "120" make "Score 120"); the name follows every caption from now on.
+    void SetNamePrefix(const QString &prefix);
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     void fitToText();
+    void updateName();
+    QString namePrefix_;
     QString measuredText_;
     QFont measuredFont_;
     QSize measuredSize_;

@@ -983,6 +983,57 @@ def test_live_change(game):
     game.assert_running()
 
 
+def frame_at(image, cell, u):
+    """Whether the keyboard cursor's frame (a bright yellow ring inside a dark one) shows on
+    `cell`: the middle of its left and top edges, a few pixels in."""
+    x0, y0 = cell[0] * u, cell[1] * u
+    for x, y in ((x0 + 3, y0 + u // 2), (x0 + u // 2, y0 + 3)):
+        r, g, b = image.pixel(x, y)
+        if not (r > 200 and g > 200 and b < 80):
+            return False
+    return True
+
+
+def test_move_by_keys(game):
+    game.start()
+    game.wait_window()
+    game.wait_balls()
+    # Without a window manager nobody gives the window the keyboard: do what one would.
+    run(["xdotool", "windowfocus", "--sync", str(game.window)], game.env)
+    u = game.unit()
+    # The focus starts on the pause button; Tab brings it to the board, near its centre.
+    run(["xdotool", "key", "Tab"], game.env)
+    cursor = (5, 5)
+    wait_shot(game, lambda img: frame_at(img, cursor, u), "the cursor's frame on (5, 5)")
+
+    def go(cell):
+        nonlocal cursor
+        keys = []
+        dx, dy = cell[0] - cursor[0], cell[1] - cursor[1]
+        keys += ["Right" if dx > 0 else "Left"] * abs(dx)
+        keys += ["Down" if dy > 0 else "Up"] * abs(dy)
+        if keys:
+            run(["xdotool", "key", "--delay", "20"] + keys, game.env)
+        cursor = cell
+
+    for attempt in range(1, 5):
+        before = game.stable_board()
+        source, target = game.choose_move(before)
+        log(f"move by keys: {COLOUR_NAMES[before[source]]} {source} -> {target}")
+        go(source)
+        wait_shot(game, lambda img: frame_at(img, source, u), f"the cursor's frame on {source}")
+        run(["xdotool", "key", "space"], game.env)
+        game.track_click(source, occupied=True)
+        go(target)
+        run(["xdotool", "key", "Return"], game.env)
+        game.track_click(target, occupied=None)
+        if game.arrived(before, source, target):
+            game.selection = {source}
+            return
+        log(f"attempt {attempt}: a timed drop got in the way; trying again")
+    raise Failure("no clear move by keys in 4 attempts")
+
+
 TESTS = {
     "window": (test_window, None),
     "move_by_clicks": (lambda game: test_moves(game, by_drag=False), None),
@@ -995,6 +1046,7 @@ TESTS = {
     "record_on_close": (test_record_on_close, b"-5=Low\r\n"),
     "start_1024": (test_start_1024, None),
     "live_change": (test_live_change, None),
+    "move_by_keys": (test_move_by_keys, None),
 }
 
 

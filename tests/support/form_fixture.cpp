@@ -47,10 +47,10 @@ void FormTest::SetBoard(const BoardPicture &rows) {
             const char ch = row[static_cast<size_t>(X - 1)];
             TCell &cell = f.Field[X][Y];
             if (ch >= '1' && ch <= '5') {
-                cell.Value = ch - '0';
+                f.SetCellValue(CellIndex(X, Y), ch - '0');
                 cell.Button->SetGlyph(f.ImageList1->GetBitmap(cell.Value));
             } else {
-                cell.Value = 0;
+                f.SetCellValue(CellIndex(X, Y), 0);
                 cell.Button->ClearGlyph();
             }
         }

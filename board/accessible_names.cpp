@@ -1,0 +1,32 @@
+// The names a screen reader reads: each cell's place and what it holds, the preview's colours and
+// the pause button's purpose. Qt tells the screen reader of a new name itself (an accessibility
+// event for the widget), but also of a name equal to the old one: a name is set only when it
+// changes, so the reader hears exactly the cells that changed.
+
+#include "app/main_form.h"
+#include "board/cell_names.h"
+
+namespace {
+void Rename(QWidget *widget, const QString &name) {
+    if (widget && widget->accessibleName() != name)
+        widget->setAccessibleName(name);
+}
+} // namespace
+
+void TMainForm::UpdateCellName(int32_t Index) {
+    const TCell &cell = Field[CellX(Index)][CellY(Index)];
+    Rename(cell.Button, QString::fromStdString(CellName(Index, cell.Value, Index == SourceIndex)));
+}
+
+void TMainForm::UpdateNextBallName(int32_t Slot) {
+    const TCell &slot = NextBalls[Slot];
+    Rename(slot.Button, QString::fromStdString(NextBallName(Slot, slot.Value)));
+}
+
+// The pause button's picture is copied from one of the two hidden buttons, so a copy shares the
+// picture's data and its cache key.
+void TMainForm::UpdatePauseName() {
+    const bool paused = BitBtnPause->HasGlyph()
+                        && BitBtnPause->Glyph().cacheKey() == SpeedButtonVucko->Glyph().cacheKey();
+    Rename(BitBtnPause, paused ? QStringLiteral("Resume") : QStringLiteral("Pause"));
+}

@@ -1,0 +1,17 @@
+#pragma once
+// What a screen reader says for the board and the preview: the place of a cell and what it holds,
+// in the ball colours' own words. Plain text, no window.
+
+#include <cstdint>
+#include <string>
+
+// "orange", "olive", "red", "wine-red" or "violet" for the colours 1..5; an empty text for any
+// other value (no ball).
+std::string BallColourName(int32_t Colour);
+
+// "row Y, column X: <colour> ball" for a ball, "row Y, column X: empty" for a free cell (the
+// search's -1 mark included), with ", selected" added for the selected cell. 0 <= Index < 100.
+std::string CellName(int32_t Index, int32_t Value, bool Selected);
+
+// "next ball N: <colour>" for preview slot N, "next ball N: none" while it shows no colour.
+std::string NextBallName(int32_t Slot, int32_t Colour);

@@ -1,0 +1,290 @@
+// Playing with the keyboard alone: the cursor that Tab brings to the board, the arrows, Space
+// and Enter as a left click, P and the Pause key, F2, Escape; keys delivered through the window
+// to whatever has the focus, as a person's keyboard would.
+
+#include "tests/board/board_fixture.h"
+
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWindow>
+
+namespace {
+// A 1 at (2,2), a 2 at (5,5), a free cell at (9,9) walled in by 3s.
+constexpr BoardPicture Board1
+    = {"..........", ".1........", "..........", "..........", "....2.....",
+       "..........", "..........", "........3.", ".......3.3", "........3."};
+const std::array<std::string, 10> MovedTo25
+    = {"..........", "..........", "..........", "..........", ".1..2.....",
+       "..........", "..........", "........3.", ".......3.3", "........3."};
+} // namespace
+
+class KeyboardTest : public BoardTest {
+protected:
+    TMainForm &Start() {
+        TMainForm &f = MakeBoard(Board1);
+        f.MoveCount = 100; // moves bring no drop of their own
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
+        return f;
+    }
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(Form().windowHandle(), key, modifiers);
+    }
+    void Keys(std::initializer_list<Qt::Key> keys) {
+        for (Qt::Key key : keys)
+            Key(key);
+    }
+    // Tab until the focus is on the board; a handful of stops at most.
+    void TabToBoard() {
+        for (int n = 0; n < 10 && !FocusedCell(); ++n)
+            Key(Qt::Key_Tab);
+        ASSERT_NE(FocusedCell(), nullptr) << "Tab never reached the board";
+    }
+    TBitBtn *FocusedCell() {
+        auto *button = qobject_cast<TBitBtn *>(QApplication::focusWidget());
+        for (int i = 0; button && i < 100; ++i)
+            if (Form().Field[CellX(i)][CellY(i)].Button == button)
+                return button;
+        return nullptr;
+    }
+    // The cells that show the cursor's frame, as "X,Y " entries.
+    std::string FramedCells() {
+        std::string framed;
+        for (int Y = 1; Y <= 10; ++Y)
+            for (int X = 1; X <= 10; ++X)
+                if (Cell(X, Y)->Framed())
+                    framed += std::to_string(X) + "," + std::to_string(Y) + " ";
+        return framed;
+    }
+    const int A = CellIndex(2, 2);
+    const int F = CellIndex(2, 5);
+};
+
+TEST_F(KeyboardTest, tabBringsTheFocusToTheCursorNearTheCentreAndThenLeavesTheBoard) {
+    TMainForm &f = Start();
+    EXPECT_EQ(QApplication::focusWidget(), f.BitBtnPause); // the designed order is kept
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Cell(5, 5));
+    EXPECT_EQ(FramedCells(), "5,5 ");
+    // The whole board is one stop: the next Tab goes on to the preview, Shift+Tab comes back.
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(FocusedCell(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), f.NextBalls[1].Button);
+    EXPECT_EQ(FramedCells(), "");
+    Key(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), Cell(5, 5));
+    EXPECT_EQ(FramedCells(), "5,5 ");
+}
+
+TEST_F(KeyboardTest, arrowsHomeAndEndMoveTheCursorAndStopAtTheEdges) {
+    TMainForm &f = Start();
+    TabToBoard();
+    struct Step {
+        std::initializer_list<Qt::Key> keys;
+        int X, Y;
+    };
+    const Step steps[] = {
+        {{Qt::Key_Right}, 6, 5},
+        {{Qt::Key_Down, Qt::Key_Down}, 6, 7},
+        {{Qt::Key_Home}, 1, 7},
+        {{Qt::Key_Left}, 1, 7}, // the left edge
+        {{Qt::Key_End}, 10, 7},
+        {{Qt::Key_Right}, 10, 7}, // the right edge
+        {{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down}, 10, 10},
+        {{Qt::Key_Down, Qt::Key_Right}, 10, 10}, // the bottom right corner
+        {{Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up,
+          Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up},
+         10,
+         1},                                              // the top edge
+        {{Qt::Key_Home, Qt::Key_Up, Qt::Key_Left}, 1, 1}, // the top left corner
+    };
+    for (const Step &step : steps) {
+        Keys(step.keys);
+        EXPECT_EQ(f.KeyCursor, CellIndex(step.X, step.Y));
+        EXPECT_EQ(QApplication::focusWidget(), Cell(step.X, step.Y));
+        EXPECT_EQ(FramedCells(), std::to_string(step.X) + "," + std::to_string(step.Y) + " ");
+    }
+    EXPECT_EQ(Board(), Rows(Board1)); // the cursor is no selection
+    EXPECT_EQ(f.SourceIndex, -1);
+}
+
+TEST_F(KeyboardTest, spaceOnABallThenEnterOnAReachableFreeCellMovesIt) {
+    TMainForm &f = Start();
+    TabToBoard();
+    QSignalSpy clicked(Cell(2, 2), &QAbstractButton::clicked);
+    Keys({Qt::Key_Left, Qt::Key_Left, Qt::Key_Left, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up});
+    Key(Qt::Key_Space);
+    // Selected once: a second pass through the click (the button's own Space) would deselect.
+    EXPECT_EQ(f.SourceIndex, A);
+    EXPECT_EQ(f.DestIndex, -1);
+    EXPECT_EQ(f.CurrentButton, Cell(2, 2));
+    EXPECT_EQ(clicked.count(), 0);
+    EXPECT_FALSE(Cell(2, 2)->isDown());
+
+    Keys({Qt::Key_Down, Qt::Key_Down, Qt::Key_Down});
+    Key(Qt::Key_Return);
+    EXPECT_EQ(Board(), MovedTo25);
+    EXPECT_TRUE(ShowsBall(Cell(2, 5), 1));
+    EXPECT_EQ(f.MoveCount, 101);
+    EXPECT_EQ(f.SourceIndex, A); // as after a click move: the cell the ball left
+    EXPECT_EQ(f.DestIndex, F);
+    EXPECT_EQ(f.DragSource, -1);
+    EXPECT_EQ(f.DragTarget, -1);
+    EXPECT_EQ(QApplication::focusWidget(), Cell(2, 5));
+    EXPECT_TRUE(dialogs.records.empty());
+}
+
+TEST_F(KeyboardTest, escapeDeselectsTheSelectedBall) {
+    TMainForm &f = Start();
+    TabToBoard();
+    Key(Qt::Key_Space); // the 2 at (5,5)
+    ASSERT_EQ(f.SourceIndex, CellIndex(5, 5));
+    Key(Qt::Key_Escape);
+    EXPECT_EQ(f.SourceIndex, -1);
+    EXPECT_EQ(f.CurrentButton, nullptr);
+    EXPECT_EQ(Board(), Rows(Board1));
+    // Nothing selected now: Enter on a free cell selects that cell, as a click does, and moves
+    // nothing.
+    Key(Qt::Key_Left);
+    Key(Qt::Key_Enter);
+    EXPECT_EQ(f.SourceIndex, CellIndex(4, 5));
+    EXPECT_EQ(Board(), Rows(Board1));
+    EXPECT_EQ(f.MoveCount, 100);
+}
+
+TEST_F(KeyboardTest, aWalledOffCellRefusesTheKeyMoveAndKeepsTheBallSelected) {
+    TMainForm &f = Start();
+    TabToBoard();
+    Keys({Qt::Key_Home, Qt::Key_Right, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up}); // (2,2)
+    Key(Qt::Key_Space);
+    Keys({Qt::Key_End, Qt::Key_Left}); // (9,2)
+    for (int n = 0; n < 7; ++n)
+        Key(Qt::Key_Down); // (9,9), walled in by 3s
+    ASSERT_EQ(f.KeyCursor, CellIndex(9, 9));
+    Key(Qt::Key_Space);
+    EXPECT_EQ(Board(), Rows(Board1));
+    EXPECT_EQ(f.DestIndex, -1);
+    EXPECT_EQ(f.SourceIndex, A);
+    EXPECT_EQ(f.MoveCount, 100);
+    EXPECT_TRUE(dialogs.records.empty());
+}
+
+TEST_F(KeyboardTest, pAndThePauseKeyPressThePauseButton) {
+    TMainForm &f = Start();
+    TabToBoard();
+    ASSERT_TRUE(f.Timer1->Enabled());
+    Key(Qt::Key_P);
+    EXPECT_FALSE(f.Running);
+    EXPECT_FALSE(f.Timer1->Enabled());
+    EXPECT_EQ(f.BitBtnPause->Glyph().toImage(), f.SpeedButtonVucko->Glyph().toImage());
+    Key(Qt::Key_Pause);
+    EXPECT_TRUE(f.Running);
+    EXPECT_TRUE(f.Timer1->Enabled());
+    EXPECT_EQ(f.BitBtnPause->Glyph().toImage(), f.SpeedButtonGonzalez->Glyph().toImage());
+    EXPECT_EQ(FocusedCell(), Cell(5, 5)); // the keys stay on the board
+}
+
+TEST_F(KeyboardTest, f2AsksForANewGameAndYesStartsOneLeavingTheDragAlone) {
+    TMainForm &f = Start();
+    TabToBoard();
+    f.Score = 40;
+    dialogs.confirmAnswers.push_back(true);
+    Key(Qt::Key_F2);
+    ASSERT_FALSE(dialogs.records.empty());
+    EXPECT_EQ(dialogs.records[0].kind, QStringLiteral("confirm"));
+    EXPECT_EQ(dialogs.records[0].text, QStringLiteral("Start New Game?"));
+    EXPECT_EQ(f.Score, 0);
+    EXPECT_EQ(f.MoveCount, 0); // a new game
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(f.DragSource, -1);
+    EXPECT_EQ(f.DragTarget, -1);
+}
+
+TEST_F(KeyboardTest, f2AnsweredNoEndsTheGameAndClosesTheWindow) {
+    TMainForm &f = Start();
+    TabToBoard();
+    Key(Qt::Key_F2);
+    ASSERT_FALSE(dialogs.records.empty());
+    EXPECT_EQ(dialogs.records[0].text, QStringLiteral("Start New Game?"));
+    EXPECT_TRUE(f.GameOver);
+    EXPECT_FALSE(f.isVisible());
+}
+
+TEST_F(KeyboardTest, keysDoNothingWhileTheBestEverTableCoversTheBoard) {
+    TMainForm &f = Start();
+    TabToBoard();
+    Key(Qt::Key_Space); // the 2 at (5,5) selected
+    f.ActionShowResultsExecute(f.NextBalls[1].Button);
+    ASSERT_TRUE(f.PanelBestEver->isVisible());
+    EXPECT_EQ(FramedCells(), "");
+    const bool timerOn = f.Timer1->Enabled();
+    Keys({Qt::Key_Left, Qt::Key_Up, Qt::Key_Home, Qt::Key_Space, Qt::Key_Return, Qt::Key_P,
+          Qt::Key_Pause, Qt::Key_F2, Qt::Key_Escape});
+    EXPECT_EQ(f.KeyCursor, CellIndex(5, 5));
+    EXPECT_EQ(QApplication::focusWidget(), Cell(5, 5));
+    EXPECT_EQ(f.SourceIndex, CellIndex(5, 5));
+    EXPECT_EQ(Board(), Rows(Board1));
+    EXPECT_TRUE(f.PanelBestEver->isVisible());
+    EXPECT_TRUE(f.Running);
+    EXPECT_EQ(f.Timer1->Enabled(), timerOn);
+    EXPECT_TRUE(dialogs.records.empty());
+    EXPECT_FALSE(Cell(5, 5)->isDown());
+
+    // Nor does Tab stop on the covered board.
+    Key(Qt::Key_Tab);
+    for (int n = 0; n < 30; ++n, Key(Qt::Key_Tab))
+        EXPECT_EQ(FocusedCell(), nullptr);
+
+    // Once the table is put away the cursor is back where it was.
+    f.ActionShowResultsExecute(f.NextBalls[1].Button);
+    Cell(5, 5)->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(FramedCells(), "5,5 ");
+    Key(Qt::Key_Right);
+    EXPECT_EQ(f.KeyCursor, CellIndex(6, 5));
+}
+
+TEST_F(KeyboardTest, keysDoNothingOnACellBesideTheGameOverPanel) {
+    TMainForm &f = Start();
+    dialogs.inputAnswers.push_back(std::nullopt);
+    f.EndGame();
+    ASSERT_TRUE(f.PanelGameOver->isVisible());
+    Click(Cell(1, 1)); // outside the panel: the click still works and brings the focus
+    ASSERT_EQ(QApplication::focusWidget(), Cell(1, 1));
+    const int32_t source = f.SourceIndex;
+    Keys({Qt::Key_Right, Qt::Key_Down, Qt::Key_Space, Qt::Key_P, Qt::Key_F2});
+    EXPECT_EQ(f.KeyCursor, CellIndex(1, 1));
+    EXPECT_EQ(f.SourceIndex, source);
+    EXPECT_EQ(FramedCells(), "");
+    EXPECT_TRUE(f.Running);
+    EXPECT_TRUE(dialogs.records.empty()); // no prompt (a score of 0 asks for no name either)
+}
+
+TEST_F(KeyboardTest, aClickMovesTheCursorWithoutItsFrameAndTheNextKeyGoesOnFromThere) {
+    TMainForm &f = Start();
+    TabToBoard();
+    Click(Cell(2, 2));
+    EXPECT_EQ(f.KeyCursor, A);
+    EXPECT_EQ(QApplication::focusWidget(), Cell(2, 2));
+    EXPECT_EQ(FramedCells(), ""); // mouse play looks as it always did
+    EXPECT_EQ(f.SourceIndex, A);  // and the click did what a click does
+    Key(Qt::Key_Down);
+    EXPECT_EQ(FramedCells(), "2,3 ");
+    Keys({Qt::Key_Down, Qt::Key_Down, Qt::Key_Space});
+    EXPECT_EQ(Board(), MovedTo25);
+
+    // A right click moves the cursor too.
+    Click(Cell(7, 7), Qt::RightButton);
+    EXPECT_EQ(f.KeyCursor, CellIndex(7, 7));
+}
+
+TEST_F(KeyboardTest, keysWaitWhileTheMouseDragsABall) {
+    TMainForm &f = Start();
+    Press(Cell(2, 2)); // the drag of the 1 begins; the press selected it
+    ASSERT_EQ(f.SourceIndex, A);
+    Keys({Qt::Key_Space, Qt::Key_Escape, Qt::Key_Down});
+    EXPECT_EQ(f.SourceIndex, A);
+    EXPECT_EQ(f.KeyCursor, A);
+    MoveTo(Cell(2, 5));
+    Release(Cell(2, 5));
+    EXPECT_EQ(Board(), MovedTo25);
+}

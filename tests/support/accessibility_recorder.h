@@ -1,0 +1,30 @@
+#pragma once
+// What a screen reader would be told, on the offscreen platform: while a recorder lives, Qt's
+// accessibility is switched on (as it is when a screen reader runs) and every accessibility event
+// is kept instead of going to the platform. Scoped: the destructor switches it off again.
+
+#include <QAccessible>
+#include <QObject>
+
+#include <vector>
+
+class AccessibilityRecorder {
+public:
+    AccessibilityRecorder();
+    ~AccessibilityRecorder();
+    AccessibilityRecorder(const AccessibilityRecorder &) = delete;
+    AccessibilityRecorder &operator=(const AccessibilityRecorder &) = delete;
+
+    struct Event {
+        QObject *object;
+        QAccessible::Event type;
+    };
+    std::vector<Event> events;
+
+    // How many events of `type` were sent for `object`.
+    int Count(const QObject *object, QAccessible::Event type) const;
+
+private:
+    static void Record(QAccessibleEvent *event);
+    QAccessible::UpdateHandler previous_ = nullptr;
+};
