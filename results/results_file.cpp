@@ -1,27 +1,44 @@
 #include "results/results_file.h"
 
+#include "platform/system.h"
 #include "results/file_lines.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+
+#include <cerrno>
+#include <cstring>
 
 namespace {
 int saveFault = -1;
 
 [[noreturn]] void Fail(const char *what, const QString &reason) {
-    throw EResultsFileError(std::string(what) + " \"" + ResultsFileName
+    throw EResultsFileError(std::string(what) + " \"" + ResultsFilePath().toStdString()
                             + "\": " + reason.toStdString());
+}
+
+// The player's data folder does not exist before the first result is saved there.
+void MakeResultsFolder() {
+    errno = 0;
+    if (!QDir().mkpath(QFileInfo(ResultsFilePath()).absolutePath()))
+        Fail("Cannot save", errno != 0 ? QString::fromLocal8Bit(std::strerror(errno))
+                                       : QStringLiteral("Cannot create its folder"));
 }
 } // namespace
 
+QString ResultsFilePath() {
+    return QDir(ResultsFolder()).absoluteFilePath(QString::fromLatin1(ResultsFileName));
+}
+
 bool ResultsFileExists() {
-    return QFileInfo::exists(QString::fromLatin1(ResultsFileName));
+    return QFileInfo::exists(ResultsFilePath());
 }
 
 std::vector<std::string> ReadResultsFile() {
-    QFile file(QString::fromLatin1(ResultsFileName));
+    QFile file(ResultsFilePath());
     if (!file.open(QIODevice::ReadOnly))
         Fail("Cannot read", file.errorString());
     // Reading can still fail once the file is open (an I/O error).
@@ -33,7 +50,8 @@ std::vector<std::string> ReadResultsFile() {
 
 void WriteResultsFile(const std::vector<std::string> &lines) {
     const std::string bytes = FileBytes(lines);
-    QSaveFile file(QString::fromLatin1(ResultsFileName));
+    MakeResultsFolder();
+    QSaveFile file(ResultsFilePath());
     if (!file.open(QIODevice::WriteOnly))
         Fail("Cannot save", file.errorString());
 

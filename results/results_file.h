@@ -1,7 +1,7 @@
 #pragma once
-// "Results.txt" on disk. The file is always named without a path: start-up makes the program's
-// folder the working folder. Lines travel as the file's bytes; names are UTF-8, and a line that
-// is not UTF-8 (an older 8-bit file) reads as Latin-1.
+// "Results.txt" on disk, in the folder start-up chose for it (ResultsFolder: beside the
+// executable, or the player's data folder). Lines travel as the file's bytes; names are UTF-8,
+// and a line that is not UTF-8 (an older 8-bit file) reads as Latin-1.
 
 #include <QString>
 
@@ -10,9 +10,10 @@
 #include <string_view>
 #include <vector>
 
-// The results file could not be read or saved. The message names the file and the reason, e.g.
-// `Cannot save "Results.txt": Permission denied`. It is left to the default error report
-// (TApplication::notify), or caught by a caller that reports it and goes on.
+// The results file could not be read or saved. The message names the file by its full path and
+// gives the reason, e.g. `Cannot save "/opt/orbalon/Results.txt": Permission denied`. It is left to
+// the default error report (TApplication::notify), or caught by a caller that reports it and goes
+// on.
 class EResultsFileError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -20,7 +21,10 @@ public:
 
 inline constexpr const char *ResultsFileName = "Results.txt";
 
-// Whether anything named "Results.txt" is in the working folder. A folder of that name counts:
+// The absolute path of "Results.txt" in ResultsFolder(); every read, save and check goes there.
+QString ResultsFilePath();
+
+// Whether anything named "Results.txt" is in the results folder. A folder of that name counts:
 // it is a results file that cannot be read, and saying so beats silently showing no results.
 bool ResultsFileExists();
 
@@ -29,8 +33,9 @@ std::vector<std::string> ReadResultsFile();
 
 // Replaces the file with `lines`, every line followed by CR LF. The bytes go to a temporary
 // file in the same folder that then replaces the old file in one rename: a crash, a kill or a
-// full disk leaves either the old file or the new one, whole. Throws EResultsFileError when the
-// file cannot be saved; the old file then stays as it was.
+// full disk leaves either the old file or the new one, whole. A results folder that does not
+// exist yet (the data folder before the first save) is created first. Throws EResultsFileError when
+// the file cannot be saved; the old file then stays as it was.
 void WriteResultsFile(const std::vector<std::string> &lines);
 
 // The text of a line, or of part of one, for the screen: UTF-8 when the whole line is UTF-8,

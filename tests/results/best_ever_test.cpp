@@ -208,7 +208,7 @@ TEST_F(BestEverTest, anUnreadableFileReachesTheDefaultErrorReport) {
         // The action reads the file for ListBox1: the error ends it before the panel toggles.
         Click(Form().NextBalls[1].Button);
         EXPECT_EQ(TApplication::ReportedErrors(), reported + 1);
-        EXPECT_TRUE(dialogs.Messages().last().startsWith("Cannot read \"Results.txt\": "))
+        EXPECT_TRUE(dialogs.Messages().last().startsWith("Cannot read \"" + ResultsPath() + "\": "))
             << dialogs.Messages().last().toStdString();
         EXPECT_FALSE(Form().PanelBestEver->isVisible());
 

@@ -1,5 +1,6 @@
 // "Results.txt" on disk: bytes in and out, atomic saving and the errors.
 
+#include "platform/system.h"
 #include "results/file_lines.h"
 #include "results/results_file.h"
 
@@ -28,6 +29,7 @@ protected:
     }
     void TearDown() override {
         SetSaveFault(-1);
+        SetResultsFolder(QString());
         chmod(folder.path().toLocal8Bit().constData(), 0700);
         QDir::setCurrent(previous);
     }
@@ -39,6 +41,10 @@ protected:
         QFile file(folder.filePath("Results.txt"));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
+    }
+    // What an error message starts with: the action and the file's full path.
+    std::string Opening(const char *action) const {
+        return std::string(action) + " \"" + folder.filePath("Results.txt").toStdString() + "\": ";
     }
     QStringList Entries() const {
         return QDir(folder.path())
@@ -74,7 +80,7 @@ TEST_F(ResultsFileTest, aSaveThatFailsHalfWayLeavesTheOldFileWhole) {
     Put("300=Ann\r\n1200=Bob\r\n");
     SetSaveFault(6);
     const std::string error = ErrorOf([] { WriteResultsFile({"1200=Bob", "300=Ann", "45=Cy"}); });
-    EXPECT_EQ(error.rfind("Cannot save \"Results.txt\": ", 0), 0u) << error;
+    EXPECT_EQ(error.rfind(Opening("Cannot save"), 0), 0u) << error;
     EXPECT_EQ(FileBytesOnDisk(), QByteArray("300=Ann\r\n1200=Bob\r\n"));
     EXPECT_EQ(Entries(), QStringList{"Results.txt"}) << "the temporary file stays behind";
 
@@ -94,9 +100,9 @@ TEST_F(ResultsFileTest, aFolderOfThatNameCannotBeReadNorSavedOver) {
     ASSERT_TRUE(QDir(folder.path()).mkdir("Results.txt"));
     EXPECT_TRUE(ResultsFileExists());
     const std::string read = ErrorOf([] { ReadResultsFile(); });
-    EXPECT_EQ(read.rfind("Cannot read \"Results.txt\": ", 0), 0u) << read;
+    EXPECT_EQ(read.rfind(Opening("Cannot read"), 0), 0u) << read;
     const std::string save = ErrorOf([] { WriteResultsFile({"2=Name"}); });
-    EXPECT_EQ(save.rfind("Cannot save \"Results.txt\": ", 0), 0u) << save;
+    EXPECT_EQ(save.rfind(Opening("Cannot save"), 0), 0u) << save;
     EXPECT_TRUE(QFileInfo(folder.filePath("Results.txt")).isDir());
 }
 
@@ -106,7 +112,7 @@ TEST_F(ResultsFileTest, aReadOnlyFolderRefusesTheSaveAndKeepsTheFile) {
     Put("300=Ann\r\n");
     ASSERT_EQ(chmod(folder.path().toLocal8Bit().constData(), 0500), 0);
     const std::string error = ErrorOf([] { WriteResultsFile({"300=Ann", "45=Cy"}); });
-    EXPECT_EQ(error, "Cannot save \"Results.txt\": Permission denied");
+    EXPECT_EQ(error, Opening("Cannot save") + "Permission denied");
     EXPECT_EQ(FileBytesOnDisk(), QByteArray("300=Ann\r\n"));
 }
 
@@ -115,7 +121,33 @@ TEST_F(ResultsFileTest, anUnreadableFileIsReportedByName) {
         GTEST_SKIP() << "root reads any file; the folder case covers unreadable files";
     Put("300=Ann\r\n");
     ASSERT_EQ(chmod(folder.filePath("Results.txt").toLocal8Bit().constData(), 0), 0);
-    EXPECT_EQ(ErrorOf([] { ReadResultsFile(); }), "Cannot read \"Results.txt\": Permission denied");
+    EXPECT_EQ(ErrorOf([] { ReadResultsFile(); }), Opening("Cannot read") + "Permission denied");
+}
+
+TEST_F(ResultsFileTest, theFirstSaveMakesTheResultsFolderAndTheWorkingFolderStaysEmpty) {
+    const QString data = folder.filePath("home/.local/share/Orbalon");
+    SetResultsFolder(data);
+    EXPECT_EQ(ResultsFilePath(), data + "/Results.txt");
+    EXPECT_FALSE(ResultsFileExists());
+    WriteResultsFile({"300=Ann", "45=Cy"});
+    QFile file(data + "/Results.txt");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("300=Ann\r\n45=Cy\r\n"));
+    EXPECT_EQ(QDir(data).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"Results.txt"});
+    EXPECT_TRUE(ResultsFileExists());
+    EXPECT_EQ(ReadResultsFile(), (Lines{"300=Ann", "45=Cy"}));
+    EXPECT_EQ(Entries(), QStringList{"home"}) << "nothing lands in the working folder";
+}
+
+TEST_F(ResultsFileTest, aResultsFolderThatCannotBeMadeFailsTheSaveNamingTheFile) {
+    // A plain file where a folder of the path should be: no one can make that folder.
+    Put("not a folder");
+    const QString data = folder.filePath("Results.txt/Orbalon");
+    SetResultsFolder(data);
+    EXPECT_EQ(ErrorOf([] { WriteResultsFile({"2=Name"}); }),
+              "Cannot save \"" + (data + "/Results.txt").toStdString() + "\": Not a directory");
+    EXPECT_EQ(FileBytesOnDisk(), QByteArray("not a folder"));
 }
 
 TEST_F(ResultsFileTest, decodesUtf8AndFallsBackToLatin1PerLine) {

@@ -4,6 +4,7 @@
 #include "tests/results/results_window.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <unistd.h>
@@ -50,6 +51,24 @@ TEST_F(SaveResultTest, withoutAFileAScoreOfOneIsNotOfferedAndTwoMakesTheFile) {
     // Recording leaves the thresholds to the next reading of the table.
     EXPECT_EQ(Form().LowestBest, 1);
     EXPECT_EQ(Form().BestScore, 100);
+}
+
+TEST_F(SaveResultTest, theTableComesFromAndGoesToTheResultsFolderNotTheProgramFolder) {
+    const QString data = folder.filePath("share/Orbalon");
+    ASSERT_TRUE(QDir().mkpath(data));
+    QFile planted(data + "/Results.txt");
+    ASSERT_TRUE(planted.open(QIODevice::WriteOnly));
+    planted.write(kThree);
+    planted.close();
+    SetResultsFolder(data);
+    MakeForm(false);
+    EXPECT_EQ(Form().LowestBest, 45);
+    EXPECT_EQ(Form().BestScore, 1200);
+
+    Record(500, QStringLiteral("Dee"));
+    ASSERT_TRUE(planted.open(QIODevice::ReadOnly));
+    EXPECT_EQ(planted.readAll(), QByteArray("1200=Bob\r\n300=Ann\r\n45=Cy\r\n500=Dee\r\n"));
+    EXPECT_FALSE(QFileInfo::exists(ResultsPath())) << "nothing is saved beside the program";
 }
 
 TEST_F(SaveResultTest, aScoreEqualToTheLowestIsNotOffered) {
@@ -147,7 +166,7 @@ TEST_F(SaveResultTest, aSaveThatFailsHalfWayIsReportedAndTheOldFileStays) {
     RunAsEvent([this] { Form().SaveResult(); });
     EXPECT_EQ(TApplication::ReportedErrors(), reported + 1);
     ASSERT_FALSE(dialogs.Messages().isEmpty());
-    EXPECT_TRUE(dialogs.Messages().last().startsWith("Cannot save \"Results.txt\": "))
+    EXPECT_TRUE(dialogs.Messages().last().startsWith("Cannot save \"" + ResultsPath() + "\": "))
         << dialogs.Messages().last().toStdString();
     EXPECT_EQ(ReadResults(), QByteArray(kThree));
     EXPECT_EQ(FolderEntries(), QStringList{"Results.txt"});
@@ -168,7 +187,8 @@ TEST_F(SaveResultTest, aReadOnlyFolderIsReportedAndTheFileStays) {
     RunAsEvent([this] { Form().SaveResult(); });
     chmod(folder.path().toLocal8Bit().constData(), 0700);
     ASSERT_FALSE(dialogs.Messages().isEmpty());
-    EXPECT_EQ(dialogs.Messages().last(), "Cannot save \"Results.txt\": Permission denied");
+    EXPECT_EQ(dialogs.Messages().last(),
+              "Cannot save \"" + ResultsPath() + "\": Permission denied");
     EXPECT_EQ(ReadResults(), QByteArray(kThree));
 }
 
@@ -182,6 +202,6 @@ TEST_F(SaveResultTest, anUnreadableFileIsReportedBeforeAnyDialog) {
     RunAsEvent([this] { Form().SaveResult(); });
     EXPECT_TRUE(DialogPresets().isEmpty());
     ASSERT_FALSE(dialogs.Messages().isEmpty());
-    EXPECT_TRUE(dialogs.Messages().last().startsWith("Cannot read \"Results.txt\": "));
+    EXPECT_TRUE(dialogs.Messages().last().startsWith("Cannot read \"" + ResultsPath() + "\": "));
     EXPECT_TRUE(QFileInfo(ResultsPath()).isDir());
 }
