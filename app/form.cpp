@@ -35,8 +35,8 @@ void TMainForm::SetClientSize(int width, int height) {
 }
 
 void TMainForm::FormCreate(QObject *) {
-    // The results file is opened by its bare name, so it lives in the program's folder. A
-    // folder that cannot be entered is ignored: the file is then looked for where we are.
+    // The program's folder is the working folder; a folder that cannot be entered is ignored.
+    // Where "Results.txt" lives was decided before the window was made (ResultsFolder).
     QDir::setCurrent(ProgramFolder());
     NextSlots = 5;
     // A results file that cannot be read is reported, and the game starts all the same: the

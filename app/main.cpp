@@ -2,6 +2,7 @@
 
 #include "app/main_form.h"
 #include "platform/application.h"
+#include "platform/system.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -31,6 +32,12 @@ int main(int argc, char **argv) {
     TApplication app(argc, argv);
     // The title the shell shows. No display name is set: Qt would append it to every caption.
     TApplication::setApplicationName(QStringLiteral("Orbalon"));
+    // Lets the desktop match the window with the installed desktop entry and its icon.
+    TApplication::setDesktopFileName(QStringLiteral("io.github.orbalon.Orbalon"));
+    // Decided once, before the window reads the table: results stay beside the executable when
+    // its folder can be written, and go to the player's data folder (named after the application,
+    // ~/.local/share/Orbalon) when the game is installed where the player cannot write.
+    SetResultsFolder(ChooseResultsFolder());
     TMainForm MainForm;
     MainForm.show();
     return TApplication::exec();

@@ -1,5 +1,6 @@
 // Draws every picture of the game and writes them as PNG files into the folder given as the
-// only argument. The pictures are committed; run this (`cmake --build <dir> --target pictures`)
+// first argument; with a second argument, also the desktop icon into that icon theme folder
+// (hicolor). The pictures are committed; run this (`cmake --build <dir> --target pictures`)
 // after changing a drawing. All drawing is done on a 32-unit grid, so one routine serves every
 // size.
 
@@ -13,6 +14,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QSvgGenerator>
 #include <QTextStream>
 
 #include <array>
@@ -442,6 +444,58 @@ bool Save(const QDir &folder, const QString &name, const QImage &image, bool opa
     return false;
 }
 
+// ---- The desktop icon ----------------------------------------------------------------------
+
+// The application's id, the name of its icon in the desktop's icon theme.
+const QString IconName = QStringLiteral("io.github.orbalon.Orbalon");
+
+// The window icon's face drawn at `size` pixels a side (the scale need not be whole): each size
+// is drawn afresh rather than shrunk from a large picture, so small icons keep crisp edges.
+QImage IconAt(const FaceLook &look, int size) {
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / static_cast<double>(Unit), size / static_cast<double>(Unit));
+    DrawFace(p, look);
+    return image;
+}
+
+// The same face as a scalable picture, for desktops that draw icons at any size.
+bool SaveScalableIcon(const QDir &folder, const FaceLook &look) {
+    const QString path = folder.filePath(IconName + QStringLiteral(".svg"));
+    QSvgGenerator svg;
+    svg.setFileName(path);
+    svg.setSize(QSize(Unit, Unit));
+    svg.setViewBox(QRectF(0, 0, Unit, Unit));
+    svg.setTitle(QStringLiteral("Orbalon"));
+    svg.setDescription(QStringLiteral("The Orbalon icon: a smiling yellow face"));
+    QPainter p;
+    if (!p.begin(&svg)) {
+        QTextStream(stderr) << "draw_pictures: cannot write " << path << '\n';
+        return false;
+    }
+    p.setRenderHint(QPainter::Antialiasing);
+    DrawFace(p, look);
+    return p.end();
+}
+
+// <theme>/<N>x<N>/apps/<id>.png for the sizes desktops ask for, and <theme>/scalable/apps/<id>.svg.
+bool SaveIcons(const QDir &theme, const FaceLook &look) {
+    bool ok = true;
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        const QString apps = QStringLiteral("%1x%1/apps").arg(size);
+        if (!theme.mkpath(apps)) {
+            QTextStream(stderr) << "draw_pictures: cannot create " << theme.filePath(apps) << '\n';
+            return false;
+        }
+        ok &= Save(QDir(theme.filePath(apps)), IconName, IconAt(look, size), false);
+    }
+    if (!theme.mkpath(QStringLiteral("scalable/apps")))
+        return false;
+    return SaveScalableIcon(QDir(theme.filePath(QStringLiteral("scalable/apps"))), look) && ok;
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -449,8 +503,8 @@ int main(int argc, char **argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        QTextStream(stderr) << "usage: draw_pictures <output folder>\n";
+    if (argc != 2 && argc != 3) {
+        QTextStream(stderr) << "usage: draw_pictures <output folder> [<icon theme folder>]\n";
         return 2;
     }
     QDir folder(QString::fromLocal8Bit(argv[1]));
@@ -484,5 +538,7 @@ int main(int argc, char **argv) {
     ok &= Save(folder, QStringLiteral("four_faces"), FourFaces(scale), true);
     ok &= Save(folder, QStringLiteral("signature"), Signature(scale), true);
     ok &= Save(folder, QStringLiteral("cyan_ball"), CyanBall(scale), true);
+    if (argc == 3)
+        ok &= SaveIcons(QDir(QString::fromLocal8Bit(argv[2])), plainSmile);
     return ok ? 0 : 1;
 }

@@ -2,10 +2,15 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
 #include <QUrl>
 
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
+#include <unistd.h>
 
 namespace {
 class SystemClock : public TClock {
@@ -39,6 +44,22 @@ private:
 TClock *installedClock = nullptr;
 TRandom *installedRandom = nullptr;
 QString programFolderOverride;
+QString resultsFolder;
+
+// Whether this process can create a file in `folder`: mkstemp creates a uniquely named file
+// with O_EXCL, which is then removed again.
+bool CanCreateFilesIn(const QString &folder) {
+    if (folder.isEmpty())
+        return false;
+    QByteArray probe
+        = QFile::encodeName(QDir(folder).absoluteFilePath(QStringLiteral(".orbalon-probe-XXXXXX")));
+    const int fd = mkstemp(probe.data());
+    if (fd < 0)
+        return false;
+    close(fd);
+    unlink(probe.constData());
+    return true;
+}
 } // namespace
 
 int32_t TSeededRandom::Random(int32_t n) {
@@ -73,6 +94,24 @@ QString ProgramFolder() {
 
 void SetProgramFolder(const QString &folder) {
     programFolderOverride = folder;
+}
+
+QString ChooseResultsFolder() {
+    const QString program = ProgramFolder();
+    if (CanCreateFilesIn(program))
+        return program;
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    // Without a home folder there is no data folder either: stay beside the executable, where
+    // a save then fails with a message naming the file.
+    return data.isEmpty() ? program : data;
+}
+
+QString ResultsFolder() {
+    return resultsFolder.isEmpty() ? QDir::currentPath() : resultsFolder;
+}
+
+void SetResultsFolder(const QString &folder) {
+    resultsFolder = folder;
 }
 
 void OpenMailTo(const QString &address) {

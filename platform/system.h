@@ -1,6 +1,6 @@
 #pragma once
-// The clock, the random numbers and the program's folder: injectable, so tests fix time, seed
-// and the folder that holds "Results.txt".
+// The clock, the random numbers, the program's folder and the folder of "Results.txt":
+// injectable, so tests fix time, seed and where the results live.
 
 #include <QString>
 
@@ -47,9 +47,19 @@ void SetClock(TClock *clock); // nullptr: the system's clock
 TRandom &Rng();
 void SetRandom(TRandom *random); // nullptr: the time-seeded generator
 
-// The folder that holds the executable, where the game keeps "Results.txt".
+// The folder that holds the executable; start-up makes it the working folder.
 QString ProgramFolder();
 void SetProgramFolder(const QString &folder); // empty: the executable's folder again
+
+// Where "Results.txt" lives: the program's folder when this process can create files there
+// (the build folder, a portable copy unpacked in a home folder), otherwise the player's own data
+// folder (QStandardPaths::AppDataLocation, ~/.local/share/Orbalon), which may not exist yet.
+// Creates and removes a probe file to tell: permission bits alone mislead root and read-only
+// mounts. Start-up asks once and keeps the answer with SetResultsFolder.
+QString ChooseResultsFolder();
+// The folder last set; the working folder when none has been set.
+QString ResultsFolder();
+void SetResultsFolder(const QString &folder); // empty: the working folder again
 
 // Asks the desktop to open a mailto: link. The result is not looked at.
 void OpenMailTo(const QString &address);

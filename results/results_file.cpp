@@ -1,5 +1,6 @@
 #include "results/results_file.h"
 
+#include "platform/system.h"
 #include "results/file_lines.h"
 
 #include <QByteArray>
@@ -95,10 +96,16 @@ private:
     TDescriptor fd_{-1};
     bool kept_ = false;
 };
+// The player's data folder does not exist before the first result is saved there.
+void MakeResultsFolder() {
+    errno = 0;
+    if (!QDir().mkpath(QFileInfo(ResultsFilePath()).absolutePath()))
+        Fail("Cannot save", errno != 0 ? Reason(errno) : "its folder cannot be made");
+}
 } // namespace
 
 QString ResultsFilePath() {
-    return QDir::current().absoluteFilePath(QString::fromLatin1(ResultsFileName));
+    return QDir(ResultsFolder()).absoluteFilePath(QString::fromLatin1(ResultsFileName));
 }
 
 bool ResultsFileExists() {
@@ -144,6 +151,7 @@ std::vector<std::string> ReadResultsFile() {
 
 void WriteResultsFile(const std::vector<std::string> &lines) {
     const std::string bytes = FileBytes(lines);
+    MakeResultsFolder();
     const QString path = ResultsFilePath();
     const QByteArray target = QFile::encodeName(path);
 
@@ -197,6 +205,8 @@ void WriteResultsFile(const std::vector<std::string> &lines) {
 
 TResultsLock::TResultsLock()
     : lock_(std::make_unique<QLockFile>(ResultsFilePath() + QStringLiteral(".lock"))) {
+    // The lock lies beside the file, so the folder must be there first.
+    MakeResultsFolder();
     errno = 0;
     if (lock_->tryLock(LockWaitMs))
         return;

@@ -1,7 +1,7 @@
 #pragma once
-// "Results.txt" on disk. Every reading, saving, locking and existence check names the file through
-// ResultsFilePath(). Lines travel as the file's bytes; names are UTF-8, and a line that is not
-// UTF-8 (an older 8-bit file) reads as Latin-1.
+// "Results.txt" on disk, in the folder start-up chose for it (ResultsFolder: beside the
+// executable, or the player's data folder). Lines travel as the file's bytes; names are UTF-8,
+// and a line that is not UTF-8 (an older 8-bit file) reads as Latin-1.
 
 #include <QString>
 
@@ -27,8 +27,8 @@ inline constexpr const char *ResultsFileName = "Results.txt";
 // larger file is refused rather than read (and never saved over).
 inline constexpr long long ResultsFileSizeLimit = 64LL * 1024 * 1024;
 
-// The absolute path of the results file: "Results.txt" in the working folder, which start-up
-// makes the program's folder. The one place that decides where the file lives.
+// The absolute path of "Results.txt" in ResultsFolder(), the folder start-up chose for it: the
+// one place that says where the file lives.
 QString ResultsFilePath();
 
 // Whether anything is at ResultsFilePath(). A folder of that name counts:
@@ -43,7 +43,8 @@ std::vector<std::string> ReadResultsFile();
 // Replaces the file with `lines`, every line followed by CR LF. The bytes go to a temporary
 // file in the same folder; every write, the sync to the disk and the closing are checked before
 // that file replaces the old one in one rename. A crash, a kill, a full disk or a file-size
-// limit leaves either the old file or the new one, whole. The new file keeps the old one's
+// limit leaves either the old file or the new one, whole. A results folder that does not exist
+// yet (the data folder before the first save) is made first. The new file keeps the old one's
 // permission bits. Throws EResultsFileError with the system's reason when the file cannot be
 // saved; the old file then stays as it was, and no temporary file is left.
 void WriteResultsFile(const std::vector<std::string> &lines);

@@ -7,7 +7,11 @@ xdotool, reading the board from screenshots. There is no window manager: the win
 its client area, dialogs get the keyboard focus from Qt itself, and closing the window is a
 WM_DELETE_WINDOW client message sent through Xlib (see close_window).
 
-Usage: run_e2e.py --binary PATH --test NAME [--artifacts DIR]
+The tests of where results are kept run the game as the unprivileged user "nobody" with a home
+folder of its own; with --in-place the binary runs where it lies (an unpacked package) instead
+of a copy.
+
+Usage: run_e2e.py --binary PATH --test NAME [--in-place] [--artifacts DIR]
 Exit status 0 on success, 1 on failure; on failure a screenshot and the game's output are kept
 under DIR/NAME.
 """
@@ -16,7 +20,9 @@ import argparse
 import collections
 import ctypes
 import ctypes.util
+import grp
 import os
+import pwd
 import random
 import shutil
 import signal
@@ -339,17 +345,22 @@ class VirtualDisplay:
 class Game:
     """The copied binary running on a VirtualDisplay, and what a player can do to it."""
 
-    def __init__(self, display, binary, workdir, results=None):
+    def __init__(self, display, binary, workdir, results=None, in_place=False):
         self.display = display
-        self.folder = os.path.join(workdir, "game")
-        os.mkdir(self.folder)
-        self.binary = os.path.join(self.folder, "orbalon")
-        shutil.copy2(binary, self.binary)
+        self.workdir = workdir
+        self.in_place = in_place
+        if in_place:
+            self.folder, self.binary = os.path.dirname(binary), binary
+        else:
+            self.folder = os.path.join(workdir, "game")
+            os.mkdir(self.folder)
+            self.binary = os.path.join(self.folder, "orbalon")
+            shutil.copy2(binary, self.binary)
         self.results_path = os.path.join(self.folder, "Results.txt")
         if results is not None:
             with open(self.results_path, "wb") as f:
                 f.write(results)
-        runtime = os.path.join(workdir, "runtime")
+        self.runtime = runtime = os.path.join(workdir, "runtime")
         os.mkdir(runtime, 0o700)
         # A fixed UTF-8 locale: the game sorts its results file as text, and Qt warns on the
         # console under a non-UTF-8 one.
@@ -360,6 +371,7 @@ class Game:
         self.stderr_path = os.path.join(workdir, "game.stderr")
         self.proc = None
         self.window = None
+        self.command = []  # what the binary runs under (as_player)
         # The cells the game may have selected after our clicks (None: nothing). A timed drop
         # can fill a free cell just before we click it, so a click can leave it unsure.
         self.selection = {None}
@@ -370,9 +382,56 @@ class Game:
         # The game's folder is not the working folder here, so it has to find its results
         # file beside its own executable.
         with open(self.stdout_path, "wb") as out, open(self.stderr_path, "wb") as err:
-            self.proc = subprocess.Popen([self.binary], cwd=tempfile.gettempdir(), env=self.env,
-                                         stdout=out, stderr=err, stdin=subprocess.DEVNULL)
+            self.proc = subprocess.Popen(self.command + [self.binary], cwd=tempfile.gettempdir(),
+                                         env=self.env, stdout=out, stderr=err,
+                                         stdin=subprocess.DEVNULL)
         self.launched = time.monotonic()
+
+    def as_player(self, folder_writable):
+        """From now on the game runs as the unprivileged user "nobody", as a player who
+        installed it would: with a home folder of its own in the test's folder (XDG_DATA_HOME
+        unset, so the data folder is ~/.local/share/Orbalon) and a runtime folder it owns. The
+        game's folder stays root's, which that user cannot write, unless `folder_writable`.
+        Returns the data folder's path."""
+        uid, gid = pwd.getpwnam("nobody").pw_uid, grp.getgrnam("nogroup").gr_gid
+        os.chmod(self.workdir, 0o755)  # mkdtemp made it root's alone
+        self.home = os.path.join(self.workdir, "home")
+        os.mkdir(self.home, 0o700)
+        os.chown(self.home, uid, gid)
+        os.chown(self.runtime, uid, gid)
+        if folder_writable:
+            os.chown(self.folder, uid, gid)
+        self.env = dict(self.env, HOME=self.home, USER="nobody", LOGNAME="nobody")
+        for name in ("XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME",
+                     "XAUTHORITY"):
+            self.env.pop(name, None)
+        self.command = ["setpriv", f"--reuid={uid}", f"--regid={gid}", "--clear-groups", "--"]
+        self.owner = (uid, gid)
+        # The folder must be as the test means it, for that user and not only on paper.
+        probe = os.path.join(self.folder, ".can-write")
+        wrote = subprocess.run(self.command + ["touch", probe], env=self.env,
+                               stderr=subprocess.DEVNULL).returncode == 0
+        if wrote:
+            os.unlink(probe)
+        if wrote != folder_writable:
+            raise Failure(f"nobody {'cannot' if folder_writable else 'can'} write in "
+                          f"{self.folder}")
+        return os.path.join(self.home, ".local", "share", "Orbalon")
+
+    def plant_as_player(self, path, content):
+        """Writes a file, and the folders leading to it inside the home folder, as the player's
+        own."""
+        folder = os.path.dirname(path)
+        missing = []
+        while not os.path.isdir(folder):
+            missing.append(folder)
+            folder = os.path.dirname(folder)
+        for folder in reversed(missing):
+            os.mkdir(folder, 0o700)
+            os.chown(folder, *self.owner)
+        with open(path, "wb") as f:
+            f.write(content)
+        os.chown(path, *self.owner)
 
     def wait_exit(self, timeout=STEP_TIMEOUT):
         try:
@@ -924,10 +983,7 @@ def test_restart_no(game):
         raise Failure("a results file was written for a score of 0")
 
 
-def test_record_on_close(game):
-    game.start()
-    game.wait_window()
-    game.wait_balls()
+def close_and_record_eve(game):
     game.close()
     # 0 beats the lowest recorded score, -5: the name dialog opens.
     dialog = game.dialog("Good")
@@ -935,11 +991,75 @@ def test_record_on_close(game):
     code = game.wait_exit()
     if code != 0:
         raise Failure(f"the game ended with code {code}")
+
+
+def test_record_on_close(game):
+    game.start()
+    game.wait_window()
+    game.wait_balls()
+    close_and_record_eve(game)
     with open(game.results_path, "rb") as f:
         content = f.read()
     # Lines in case-insensitive text order: "-" (0x2D) sorts before "0" (0x30).
     if content != b"-5=Low\r\n0=Eve\r\n":
         raise Failure(f"Results.txt holds {content!r}")
+
+
+def record_on_close(game):
+    """Starts the game, checks its window, closes it and records 0 for "Eve" (which beats a
+    planted -5)."""
+    game.start()
+    game.wait_window()
+    game.wait_size(456, 532)
+    game.wait_balls()
+    close_and_record_eve(game)
+    output = game.console_output()
+    if output:
+        raise Failure(f"the game wrote to the console:\n{output.decode(errors='replace')}")
+
+
+def read_file(path):
+    if not os.path.exists(path):
+        return None
+    with open(path, "rb") as f:
+        return f.read()
+
+
+def test_record_as_player(game, folder_writable):
+    """Where a player's result goes: beside the executable when the player can write there,
+    else in the player's data folder, which the game reads at start (the planted -5 there is
+    what lets a score of 0 in)."""
+    data = game.as_player(folder_writable)
+    data_results = os.path.join(data, "Results.txt")
+    before = sorted(os.listdir(game.folder))
+    if folder_writable:
+        game.plant_as_player(game.results_path, b"-5=Low\r\n")
+        before = sorted(os.listdir(game.folder))
+        record_on_close(game)
+        if read_file(game.results_path) != b"-5=Low\r\n0=Eve\r\n":
+            raise Failure(f"Results.txt beside the game holds {read_file(game.results_path)!r}")
+        if os.path.exists(os.path.join(game.home, ".local")):
+            raise Failure("the game made a data folder although it could write beside itself")
+    else:
+        decoy = None
+        if not game.in_place:
+            # A table the game must not read: 1000 would keep a score of 0 out.
+            decoy = b"1000=Beside\r\n"
+            with open(game.results_path, "wb") as f:
+                f.write(decoy)
+            before = sorted(os.listdir(game.folder))
+        game.plant_as_player(data_results, b"-5=Low\r\n")
+        record_on_close(game)
+        if read_file(data_results) != b"-5=Low\r\n0=Eve\r\n":
+            raise Failure(f"{data_results} holds {read_file(data_results)!r}")
+        if read_file(game.results_path) != decoy:
+            raise Failure(f"Results.txt beside the game changed: {read_file(game.results_path)!r}")
+        if sorted(os.listdir(data)) != ["Results.txt"]:
+            raise Failure(f"the data folder holds {sorted(os.listdir(data))}")
+    after = sorted(os.listdir(game.folder))
+    if after != before and not folder_writable:
+        raise Failure(f"the game's folder changed from {before} to {after}")
+    log(f"recorded in {game.results_path if folder_writable else data_results}")
 
 
 def answer_display_change(game):
@@ -1047,6 +1167,8 @@ TESTS = {
     "start_1024": (test_start_1024, None),
     "live_change": (test_live_change, None),
     "move_by_keys": (test_move_by_keys, None),
+    "record_read_only_folder": (lambda game: test_record_as_player(game, False), None),
+    "record_writable_folder": (lambda game: test_record_as_player(game, True), None),
 }
 
 
@@ -1054,6 +1176,8 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--binary", required=True)
     parser.add_argument("--test", required=True, choices=sorted(TESTS))
+    parser.add_argument("--in-place", action="store_true",
+                        help="run the binary where it lies, not a copy of it")
     parser.add_argument("--artifacts", default=os.path.join(tempfile.gettempdir(),
                                                             "orbalon-e2e-artifacts"))
     args = parser.parse_args()
@@ -1071,7 +1195,7 @@ def main():
         display.start()
         log(f"Xvfb on {display.name}")
         display.set_mode(800, 600)
-        game = Game(display, os.path.abspath(args.binary), workdir, results)
+        game = Game(display, os.path.abspath(args.binary), workdir, results, args.in_place)
         test(game)
         ok = True
     except Failure as failure:

@@ -1,5 +1,6 @@
 // "Results.txt" on disk: bytes in and out, atomic saving and the errors.
 
+#include "platform/system.h"
 #include "results/file_lines.h"
 #include "results/results_file.h"
 #include "tests/results/odd_files.h"
@@ -29,6 +30,7 @@ protected:
     }
     void TearDown() override {
         SetSaveFault(-1);
+        SetResultsFolder(QString());
         chmod(folder.path().toLocal8Bit().constData(), 0700);
         QDir::setCurrent(previous);
     }
@@ -123,6 +125,32 @@ TEST_F(ResultsFileTest, anUnreadableFileIsReportedByName) {
     Put("300=Ann\r\n");
     ASSERT_EQ(chmod(folder.filePath("Results.txt").toLocal8Bit().constData(), 0), 0);
     EXPECT_EQ(ErrorOf([] { ReadResultsFile(); }), Message("Cannot read", "Permission denied"));
+}
+
+TEST_F(ResultsFileTest, theFirstSaveMakesTheResultsFolderAndTheWorkingFolderStaysEmpty) {
+    const QString data = folder.filePath("home/.local/share/Orbalon");
+    SetResultsFolder(data);
+    EXPECT_EQ(ResultsFilePath(), data + "/Results.txt");
+    EXPECT_FALSE(ResultsFileExists());
+    WriteResultsFile({"300=Ann", "45=Cy"});
+    QFile file(data + "/Results.txt");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("300=Ann\r\n45=Cy\r\n"));
+    EXPECT_EQ(QDir(data).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"Results.txt"});
+    EXPECT_TRUE(ResultsFileExists());
+    EXPECT_EQ(ReadResultsFile(), (Lines{"300=Ann", "45=Cy"}));
+    EXPECT_EQ(Entries(), QStringList{"home"}) << "nothing lands in the working folder";
+}
+
+TEST_F(ResultsFileTest, aResultsFolderThatCannotBeMadeFailsTheSaveNamingTheFile) {
+    // A plain file where a folder of the path should be: no one can make that folder.
+    Put("not a folder");
+    const QString data = folder.filePath("Results.txt/Orbalon");
+    SetResultsFolder(data);
+    EXPECT_EQ(ErrorOf([] { WriteResultsFile({"2=Name"}); }),
+              "Cannot save \"" + (data + "/Results.txt").toStdString() + "\": Not a directory");
+    EXPECT_EQ(FileBytesOnDisk(), QByteArray("not a folder"));
 }
 
 TEST_F(ResultsFileTest, decodesUtf8AndFallsBackToLatin1PerLine) {

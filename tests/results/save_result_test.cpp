@@ -5,6 +5,7 @@
 #include "tests/results/results_window.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <unistd.h>
@@ -51,6 +52,24 @@ TEST_F(SaveResultTest, withoutAFileAScoreOfOneIsNotOfferedAndTwoMakesTheFile) {
     // Recording leaves the thresholds to the next reading of the table.
     EXPECT_EQ(Form().LowestBest, 1);
     EXPECT_EQ(Form().BestScore, 100);
+}
+
+TEST_F(SaveResultTest, theTableComesFromAndGoesToTheResultsFolderNotTheProgramFolder) {
+    const QString data = folder.filePath("share/Orbalon");
+    ASSERT_TRUE(QDir().mkpath(data));
+    QFile planted(data + "/Results.txt");
+    ASSERT_TRUE(planted.open(QIODevice::WriteOnly));
+    planted.write(kThree);
+    planted.close();
+    SetResultsFolder(data);
+    MakeForm(false);
+    EXPECT_EQ(Form().LowestBest, 45);
+    EXPECT_EQ(Form().BestScore, 1200);
+
+    Record(500, QStringLiteral("Dee"));
+    ASSERT_TRUE(planted.open(QIODevice::ReadOnly));
+    EXPECT_EQ(planted.readAll(), QByteArray("1200=Bob\r\n300=Ann\r\n45=Cy\r\n500=Dee\r\n"));
+    EXPECT_FALSE(QFileInfo::exists(ResultsPath())) << "nothing is saved beside the program";
 }
 
 TEST_F(SaveResultTest, aScoreEqualToTheLowestIsNotOffered) {

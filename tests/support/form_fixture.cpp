@@ -15,6 +15,7 @@ void FormTest::SetUp() {
     SetClock(&clock);
     SetRandom(&random);
     SetProgramFolder(folder.path());
+    SetResultsFolder(folder.path());
     clock.now = 1000000;
 }
 
@@ -27,6 +28,7 @@ void FormTest::TearDown() {
     SetClock(nullptr);
     SetRandom(nullptr);
     SetProgramFolder(QString());
+    SetResultsFolder(QString());
 }
 
 TMainForm &FormTest::MakeForm(bool show) {

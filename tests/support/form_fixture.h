@@ -1,6 +1,6 @@
 #pragma once
 // The window under test: scripted dialogs, a fixed clock, a seeded generator and a private
-// program folder (so no test ever touches a real "Results.txt").
+// program folder that is also the results folder (so no test ever touches a real "Results.txt").
 
 #include "app/main_form.h"
 #include "platform/dialogs.h"
