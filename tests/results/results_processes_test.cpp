@@ -10,7 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <string>
+#include <sys/stat.h>
 
 namespace {
 class ResultsProcessesTest : public ::testing::Test {
@@ -183,5 +186,29 @@ TEST_F(ResultsProcessesTest, aLockHeldByALiveCopyIsReportedAndOneLeftByADeadCopy
     const Outcome taken = Run({"record", folder.path(), "500", "Dee"});
     EXPECT_EQ(taken.exitCode, 0) << taken.output;
     EXPECT_EQ(OnDisk(), "300=Ann\r\n500=Dee\r\n");
+    EXPECT_EQ(Entries(), QStringList{"Results.txt"});
+}
+
+// A folder the player may not write to, for an ordinary user (run as root, the test drops the
+// copy of the game to the user "nobody"): the lock cannot be made, the save is refused in the
+// system's words, and the file stays as it was.
+TEST_F(ResultsProcessesTest, aReadOnlyFolderRefusesTheSaveOfAnOrdinaryUser) {
+    Put("300=Ann\r\n");
+    const QByteArray path = folder.path().toLocal8Bit();
+    ASSERT_EQ(chmod(path.constData(), 0555), 0);
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    if (geteuid() == 0)
+        child.setChildProcessModifier([] {
+            if (setgid(65534) != 0 || setuid(65534) != 0)
+                _exit(3);
+        });
+    child.start(QStringLiteral(ORB_RESULTS_CHILD), {"record", folder.path(), "500", "Dee"});
+    ASSERT_TRUE(child.waitForStarted());
+    const Outcome outcome = Finish(child);
+    chmod(path.constData(), 0700);
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_EQ(outcome.output, "dialog open\n" + Message("Cannot save", "Permission denied"));
+    EXPECT_EQ(OnDisk(), "300=Ann\r\n");
     EXPECT_EQ(Entries(), QStringList{"Results.txt"});
 }
