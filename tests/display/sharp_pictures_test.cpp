@@ -107,7 +107,7 @@ TEST_F(SharpPictures, rebuildForALargerScreenResamplesTheDensePictures) {
         const QImage &resampled = f.ImageList1->Image(k);
         const double toDense = Difference(resampled, dense);
         const double toOrdinary = Difference(resampled, ordinary);
-        EXPECT_LT(toDense * 2, toOrdinary) << name.toStdString() << ": " << toDense << " vs "
-                                           << toOrdinary;
+        EXPECT_LT(toDense * 2, toOrdinary)
+            << name.toStdString() << ": " << toDense << " vs " << toOrdinary;
     }
 }

@@ -55,7 +55,9 @@ struct HeldPicture {
 // and "@2x" for the dense ones.
 inline std::vector<HeldPicture> HeldPictures(const TMainForm &f, const QString &at) {
     std::vector<HeldPicture> held;
-    const auto ball = [&at](int32_t value) { return QStringLiteral("ball_%1").arg(value) + at; };
+    const auto ball = [&at](int32_t value) {
+        return QStringLiteral("ball_%1").arg(value) + at;
+    };
     for (int X = 1; X <= 10; ++X)
         for (int Y = 1; Y <= 10; ++Y)
             if (const TCell &cell = f.Field[X][Y]; cell.Value > 0)
