@@ -19,10 +19,12 @@ void TMainForm::OrbDisplayChange1BeforeDisplayChange(QObject *, TSysParams *DT, 
     while (x < RT->Screen1()->Height && x < RT->Screen1()->Width)
         x = CheckedAdd(x, 1);
     ButWidth = x / 16;
-    // Resampled from the pictures as they are now, not from the stored ones.
+    // Resampled from the pictures as they are now, not from the stored ones, and in the pixels
+    // of the screen the window is on now: on a dense screen from pictures at its resolution.
     const int32_t picture = CheckedSub(ButWidth, 3);
-    ResampleImageList(*ImageList1, picture, picture);
-    ResampleImageList(*ImageList2, picture, picture);
+    const qreal density = devicePixelRatioF();
+    ResampleImageList(*ImageList1, picture, picture, density);
+    ResampleImageList(*ImageList2, picture, picture, density);
     FormCreate(this);
     CanResize = false;
 }

@@ -89,6 +89,8 @@ void TMainForm::CreateControls() {
     setFont(SansFont(11));
     SetColours(this, clWindowText(), clAppWorkSpace(), true);
     setGeometry(236, 0, 437, 532);
+    // The pictures are made for the pixel density of the screen the window opens on.
+    const qreal density = screen()->devicePixelRatio();
 
     // name                 kind / parent             left, top, w x h     text       visible
     Label1 = MakeLabel(this, "Label1", {112, 400, 32, 13}, "Label1", true, false);
@@ -118,9 +120,9 @@ void TMainForm::CreateControls() {
 
     SpeedButtonGonzalez
         = Place(new TSpeedButton(this), "SpeedButtonGonzalez", {264, 456, 39, 38}, false);
-    SpeedButtonGonzalez->SetGlyph(QPixmap::fromImage(Pictures::RunningGlyph()));
+    SpeedButtonGonzalez->SetGlyph(QPixmap::fromImage(Pictures::RunningGlyph(density)));
     SpeedButtonVucko = Place(new TSpeedButton(this), "SpeedButtonVucko", {328, 392, 47, 38}, false);
-    SpeedButtonVucko->SetGlyph(QPixmap::fromImage(Pictures::PausedGlyph()));
+    SpeedButtonVucko->SetGlyph(QPixmap::fromImage(Pictures::PausedGlyph(density)));
 
     LabelAvarage = MakeLabel(this, "LabelAvarage", {0, 0, 80, 24}, "Avarage", true, true);
     LabelAvarage->setFont(SansFont(21));
@@ -132,7 +134,7 @@ void TMainForm::CreateControls() {
     };
 
     Image21 = Place(new TImage(this), "Image21", {208, 0, 32, 32}, false);
-    Image21->SetPicture(Pictures::CyanBall());
+    Image21->SetPicture(Pictures::CyanBall(density));
 
     PanelBestEver = Place(new TPanel(this), "PanelBestEver", {35, 35, 350, 353}, true);
     PanelBestEver->SetCaption(QStringLiteral("PanelBestEver"));
@@ -162,7 +164,7 @@ void TMainForm::CreateControls() {
     Label6 = MakeLabel(PanelGameOver, "Label6", {50, 21, 133, 29}, "Game Over", true, true);
 
     Image1 = Place(new TImage(PanelGameOver), "Image1", {12, 151, 209, 33}, true);
-    Image1->SetPicture(TransparentByLowerLeft(Pictures::Signature()));
+    Image1->SetPicture(TransparentByLowerLeft(Pictures::Signature(density)));
     Image1->setCursor(Qt::PointingHandCursor);
     Image1->setToolTip(QString()); // the hint "Send an email to author of this program" stays off
     Image1->OnClick = [this](QObject *sender) {
@@ -185,7 +187,8 @@ void TMainForm::CreateControls() {
     BitBtnNewGame = Place(new TBitBtn(PanelGameOver), "BitBtnNewGame", {40, 65, 153, 73}, true);
     BitBtnNewGame->Layout = TGlyphLayout::Top;
     BitBtnNewGame->SetAction(ActionNewGame);
-    BitBtnNewGame->LoadGlyph(QPixmap::fromImage(TransparentByLowerLeft(Pictures::FourFaces())));
+    BitBtnNewGame->LoadGlyph(
+        QPixmap::fromImage(TransparentByLowerLeft(Pictures::FourFaces(density))));
 
     ProgressBarFull = Place(new TProgressBar(this), "ProgressBarFull", {0, 35, 35, 350}, true);
     ProgressBarFull->setOrientation(Qt::Vertical);
@@ -238,14 +241,16 @@ void TMainForm::CreateControls() {
     ProgressBarVrednost->setValue(2);
     ProgressBarVrednost->setTextVisible(false);
 
-    // Image lists: 32 x 32 pictures with masks, six in each.
+    // Image lists: 32 x 32 pictures with masks, six in each, kept at the screen's resolution.
     ImageList1 = new TImageList(32, 32, this);
     ImageList1->setObjectName(QStringLiteral("ImageList1"));
-    for (const QImage &ball : Pictures::Balls())
+    ImageList1->SetDevicePixelRatio(density);
+    for (const QImage &ball : Pictures::Balls(density))
         ImageList1->AddWithAlpha(ball);
     ImageList2 = new TImageList(32, 32, this);
     ImageList2->setObjectName(QStringLiteral("ImageList2"));
-    for (const QImage &face : Pictures::Faces())
+    ImageList2->SetDevicePixelRatio(density);
+    for (const QImage &face : Pictures::Faces(density))
         ImageList2->AddWithAlpha(face);
     // The window's icon is the first face of the track bar, already decoded for the list.
     setWindowIcon(QIcon(ImageList2->GetBitmap(0)));

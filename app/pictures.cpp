@@ -6,39 +6,54 @@
 namespace {
 // The pictures are PNGs compiled into the program. Reading them as PNG without guessing spares
 // the start-up loading every image plugin on the machine only to ask it about the file.
-QImage Load(const char *name) {
-    QImageReader reader(
-        QStringLiteral(":/pictures/") + QLatin1String(name) + QStringLiteral(".png"), "png");
+QImage Read(const QString &name) {
+    QImageReader reader(QStringLiteral(":/pictures/") + name + QStringLiteral(".png"), "png");
     reader.setAutoDetectImageFormat(false);
     return reader.read().convertToFormat(QImage::Format_ARGB32);
+}
+
+// A screen of ratio 1 (or less) gets the ordinary picture. A denser one gets the picture drawn
+// at twice the resolution; a ratio between or above the two drawn sets is served by shrinking
+// or enlarging that sharper one to the screen's pixels.
+QImage Load(const char *name, qreal ratio) {
+    if (ratio <= 1.0)
+        return Read(QLatin1String(name));
+    constexpr qreal drawn = 2.0;
+    QImage image = Read(QLatin1String(name) + QStringLiteral("@2x"));
+    if (ratio != drawn && !image.isNull())
+        image = image.scaled(qRound(image.width() * ratio / drawn),
+                             qRound(image.height() * ratio / drawn), Qt::IgnoreAspectRatio,
+                             Qt::SmoothTransformation);
+    image.setDevicePixelRatio(ratio);
+    return image;
 }
 } // namespace
 
 namespace Pictures {
-std::vector<QImage> Balls() {
-    return {Load("face_green"), Load("ball_1"), Load("ball_2"),
-            Load("ball_3"),     Load("ball_4"), Load("ball_5")};
+std::vector<QImage> Balls(qreal ratio) {
+    return {Load("face_green", ratio), Load("ball_1", ratio), Load("ball_2", ratio),
+            Load("ball_3", ratio),     Load("ball_4", ratio), Load("ball_5", ratio)};
 }
-std::vector<QImage> Faces() {
-    return {Load("mark_0"), Load("mark_1"), Load("mark_2"),
-            Load("mark_3"), Load("mark_4"), Load("mark_5")};
+std::vector<QImage> Faces(qreal ratio) {
+    return {Load("mark_0", ratio), Load("mark_1", ratio), Load("mark_2", ratio),
+            Load("mark_3", ratio), Load("mark_4", ratio), Load("mark_5", ratio)};
 }
-QImage RunningGlyph() {
-    return Load("running");
+QImage RunningGlyph(qreal ratio) {
+    return Load("running", ratio);
 }
-QImage PausedGlyph() {
-    return Load("paused");
+QImage PausedGlyph(qreal ratio) {
+    return Load("paused", ratio);
 }
-QImage FourFaces() {
-    return Load("four_faces");
+QImage FourFaces(qreal ratio) {
+    return Load("four_faces", ratio);
 }
-QImage Signature() {
-    return Load("signature");
+QImage Signature(qreal ratio) {
+    return Load("signature", ratio);
 }
-QImage CyanBall() {
-    return Load("cyan_ball");
+QImage CyanBall(qreal ratio) {
+    return Load("cyan_ball", ratio);
 }
 QImage WindowIcon() {
-    return Load("icon");
+    return Load("icon", 1.0);
 }
 } // namespace Pictures

@@ -513,7 +513,6 @@ int main(int argc, char **argv) {
         return 1;
     }
 
-    const int scale = 1;
     const FaceLook plainSmile{Yellow};
     const std::array<FaceLook, 6> marks{{
         plainSmile,
@@ -527,17 +526,24 @@ int main(int argc, char **argv) {
                                        QColor(0xFF, 0x18, 0x39), QColor(0x7B, 0x18, 0x39),
                                        QColor(0x7B, 0x00, 0xFF)}};
 
-    bool ok = Save(folder, QStringLiteral("face_green"), Face({Green}, scale), false);
-    for (std::size_t i = 0; i < balls.size(); ++i)
-        ok &= Save(folder, QStringLiteral("ball_%1").arg(i + 1), Ball(balls[i], scale), false);
-    for (std::size_t i = 0; i < marks.size(); ++i)
-        ok &= Save(folder, QStringLiteral("mark_%1").arg(i), Face(marks[i], scale), false);
-    ok &= Save(folder, QStringLiteral("icon"), Face(plainSmile, scale), false);
-    ok &= Save(folder, QStringLiteral("running"), Running(scale), false);
-    ok &= Save(folder, QStringLiteral("paused"), Paused(scale), false);
-    ok &= Save(folder, QStringLiteral("four_faces"), FourFaces(scale), true);
-    ok &= Save(folder, QStringLiteral("signature"), Signature(scale), true);
-    ok &= Save(folder, QStringLiteral("cyan_ball"), CyanBall(scale), true);
+    // Every picture twice: as designed, and drawn again at twice the resolution for screens of
+    // twice the pixel density (Qt's "@2x" names). The same drawing, never an enlarged copy.
+    bool ok = true;
+    for (const int scale : {1, 2}) {
+        const QString at = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
+        ok &= Save(folder, QStringLiteral("face_green") + at, Face({Green}, scale), false);
+        for (std::size_t i = 0; i < balls.size(); ++i)
+            ok &= Save(folder, QStringLiteral("ball_%1").arg(i + 1) + at, Ball(balls[i], scale),
+                       false);
+        for (std::size_t i = 0; i < marks.size(); ++i)
+            ok &= Save(folder, QStringLiteral("mark_%1").arg(i) + at, Face(marks[i], scale), false);
+        ok &= Save(folder, QStringLiteral("icon") + at, Face(plainSmile, scale), false);
+        ok &= Save(folder, QStringLiteral("running") + at, Running(scale), false);
+        ok &= Save(folder, QStringLiteral("paused") + at, Paused(scale), false);
+        ok &= Save(folder, QStringLiteral("four_faces") + at, FourFaces(scale), true);
+        ok &= Save(folder, QStringLiteral("signature") + at, Signature(scale), true);
+        ok &= Save(folder, QStringLiteral("cyan_ball") + at, CyanBall(scale), true);
+    }
     if (argc == 3)
         ok &= SaveIcons(QDir(QString::fromLocal8Bit(argv[2])), plainSmile);
     return ok ? 0 : 1;

@@ -13,12 +13,20 @@ QImage StretchBitmap(QImage Bitmap, int Width, int Height) {
 }
 
 void ResampleImageList(TImageList &ImageList, int Width, int Height, const TStretch &stretch) {
+    ResampleImageList(ImageList, Width, Height, ImageList.DevicePixelRatio(), stretch);
+}
+
+void ResampleImageList(TImageList &ImageList, int Width, int Height, qreal Ratio,
+                       const TStretch &stretch) {
     if (ImageList.Count() == 0) {
         ImageList.SetHeight(Height);
         ImageList.SetWidth(Width);
+        ImageList.SetDevicePixelRatio(Ratio);
         return;
     }
     TImageList resampled(Width, Height);
+    resampled.SetDevicePixelRatio(Ratio);
+    const QSize pixels = resampled.DeviceSize();
     std::exception_ptr failure;
     try {
         for (int i = 0; i < ImageList.Count(); ++i) {
@@ -27,8 +35,8 @@ void ResampleImageList(TImageList &ImageList, int Width, int Height, const TStre
             ImageList.Draw(i, oldPicture, oldMask);
             // Transparent parts are white in the picture; the stretched mask makes them
             // transparent again when the pair is added.
-            const QImage picture = stretch(std::move(oldPicture), Width, Height);
-            const QImage mask = stretch(std::move(oldMask), Width, Height);
+            const QImage picture = stretch(std::move(oldPicture), pixels.width(), pixels.height());
+            const QImage mask = stretch(std::move(oldMask), pixels.width(), pixels.height());
             resampled.Add(picture, mask);
         }
     } catch (...) {
@@ -37,6 +45,7 @@ void ResampleImageList(TImageList &ImageList, int Width, int Height, const TStre
     ImageList.Clear();
     ImageList.SetWidth(resampled.Width());
     ImageList.SetHeight(resampled.Height());
+    ImageList.SetDevicePixelRatio(resampled.DevicePixelRatio());
     ImageList.AddImages(resampled);
     if (failure)
         std::rethrow_exception(failure);

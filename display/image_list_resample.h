@@ -17,5 +17,12 @@ using TStretch = std::function<QImage(QImage Bitmap, int Width, int Height)>;
 // and transparency mask stretched alike from their old size. When image k fails, the list still
 // ends up cleared and refilled, with the k images made so far at the new size, and the error
 // goes on to the caller. `stretch` is the stretch to use (a test can make it fail).
+//
+// Width and Height are the window's pixels. The pictures are stretched in the screen's pixels,
+// from the ones the list holds to the new size times `Ratio`, the device pixel ratio the list
+// keeps them at afterwards; without a ratio, the list's own. On a dense screen the pictures
+// therefore never pass through the window's coarser pixels.
 void ResampleImageList(TImageList &ImageList, int Width, int Height,
+                       const TStretch &stretch = StretchBitmap);
+void ResampleImageList(TImageList &ImageList, int Width, int Height, qreal Ratio,
                        const TStretch &stretch = StretchBitmap);

@@ -88,8 +88,13 @@ void TBitBtn::paintEvent(QPaintEvent *) {
                           glyphSize.width(), glyphSize.height());
         textRect = QRect(left + glyphSize.width() + spacing, area.top(), textW, area.height());
     }
-    if (!glyph_.isNull())
+    if (!glyph_.isNull()) {
+        // A glyph made for a screen of another pixel density (the window was moved and not yet
+        // rebuilt) is shrunk or enlarged smoothly; one made for this screen is drawn pixel for
+        // pixel either way.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawPixmap(glyphRect.translated(shift), glyph_);
+    }
     if (!caption.isEmpty()) {
         painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
                                        QPalette::ButtonText));

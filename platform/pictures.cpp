@@ -82,20 +82,37 @@ void TImageList::SetHeight(int height) {
     emit changed();
 }
 
+void TImageList::SetDevicePixelRatio(qreal ratio) {
+    if (ratio == ratio_)
+        return;
+    images_.clear();
+    ratio_ = ratio;
+    emit changed();
+}
+
+QSize TImageList::DeviceSize() const {
+    return QSize(qRound(width_ * ratio_), qRound(height_ * ratio_));
+}
+
+QImage TImageList::fitted(const QImage &image, QImage::Format format) const {
+    QImage out = image.convertToFormat(format);
+    if (out.size() != DeviceSize())
+        out = out.scaled(DeviceSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    out.setDevicePixelRatio(ratio_);
+    return out;
+}
+
 void TImageList::Add(const QImage &picture, const QImage &mask) {
-    const QSize size(width_, height_);
-    QImage pic = picture.convertToFormat(QImage::Format_ARGB32);
-    QImage msk = mask.convertToFormat(QImage::Format_Grayscale8);
-    if (pic.size() != size)
-        pic = pic.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    if (msk.size() != size)
-        msk = msk.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QSize size = DeviceSize();
+    const QImage pic = fitted(picture, QImage::Format_ARGB32);
+    const QImage msk = fitted(mask, QImage::Format_Grayscale8);
     QImage out(size, QImage::Format_ARGB32);
-    for (int y = 0; y < height_; ++y) {
+    out.setDevicePixelRatio(ratio_);
+    for (int y = 0; y < size.height(); ++y) {
         const auto *p = reinterpret_cast<const QRgb *>(pic.constScanLine(y));
         const uchar *m = msk.constScanLine(y);
         auto *o = reinterpret_cast<QRgb *>(out.scanLine(y));
-        for (int x = 0; x < width_; ++x) {
+        for (int x = 0; x < size.width(); ++x) {
             const int alpha = 255 - m[x];
             if (alpha == 0) {
                 o[x] = 0;
@@ -114,10 +131,7 @@ void TImageList::Add(const QImage &picture, const QImage &mask) {
 }
 
 void TImageList::AddWithAlpha(const QImage &picture) {
-    QImage pic = picture.convertToFormat(QImage::Format_ARGB32);
-    if (pic.size() != QSize(width_, height_))
-        pic = pic.scaled(width_, height_, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    images_.push_back(pic);
+    images_.push_back(fitted(picture, QImage::Format_ARGB32));
     emit changed();
 }
 
@@ -139,17 +153,22 @@ const QImage &TImageList::Image(int index) const {
 
 void TImageList::Draw(int index, QImage &picture, QImage &mask) const {
     const QImage &image = Image(index);
-    picture = QImage(width_, height_, QImage::Format_RGB32);
+    const QSize size = DeviceSize();
+    picture = QImage(size, QImage::Format_RGB32);
     picture.fill(Qt::white);
     {
+        // Pixel for pixel: at its own ratio the painter would draw the picture at the size it
+        // has in the window's pixels.
+        QImage pixels = image;
+        pixels.setDevicePixelRatio(1.0);
         QPainter painter(&picture);
-        painter.drawImage(0, 0, image);
+        painter.drawImage(0, 0, pixels);
     }
-    mask = QImage(width_, height_, QImage::Format_Grayscale8);
-    for (int y = 0; y < height_; ++y) {
+    mask = QImage(size, QImage::Format_Grayscale8);
+    for (int y = 0; y < size.height(); ++y) {
         const auto *s = reinterpret_cast<const QRgb *>(image.constScanLine(y));
         uchar *m = mask.scanLine(y);
-        for (int x = 0; x < width_; ++x)
+        for (int x = 0; x < size.width(); ++x)
             m[x] = static_cast<uchar>(255 - qAlpha(s[x]));
     }
 }

@@ -33,6 +33,11 @@ QImage TransparentByLowerLeft(const QImage &picture);
 
 // Equally sized pictures, each with a mask. Internally a picture keeps its transparency as alpha;
 // Draw() hands it out as the classic pair of a picture on white and a black-on-white mask.
+//
+// Width and Height are in the window's pixels, the ones the game lays out in. On a screen of a
+// higher pixel density the pictures are kept at the screen's own resolution: with a device pixel
+// ratio of 2, a 32 x 32 list holds pictures of 64 x 64 pixels, and its glyphs tell Qt so, which
+// then draws them pixel for pixel instead of enlarging them.
 class TImageList : public QObject {
     Q_OBJECT
 public:
@@ -40,13 +45,18 @@ public:
 
     int Width() const { return width_; }
     int Height() const { return height_; }
+    qreal DevicePixelRatio() const { return ratio_; }
+    // The size of each picture in the screen's pixels.
+    QSize DeviceSize() const;
     int Count() const { return static_cast<int>(images_.size()); }
-    // Changing the size of a list empties it, as an image list does.
+    // Changing the size of a list, or the density its pictures are kept at, empties it, as an
+    // image list does.
     void SetWidth(int width);
     void SetHeight(int height);
+    void SetDevicePixelRatio(qreal ratio);
 
     // Appends a picture and its mask (black where opaque, white where transparent, grey between).
-    // Both are scaled to the list's size if they differ.
+    // Both are scaled to the list's size in the screen's pixels if they differ.
     void Add(const QImage &picture, const QImage &mask);
     // Appends a picture whose alpha channel is its mask.
     void AddWithAlpha(const QImage &picture);
@@ -54,17 +64,24 @@ public:
     void AddImages(const TImageList &other);
 
     // Draws image `index` onto `picture` and its mask onto `mask`, both first sized to the list
-    // and filled white. Throws ERangeError for an index outside 0..Count-1.
+    // in the screen's pixels and filled white. Throws ERangeError for an index outside
+    // 0..Count-1.
     void Draw(int index, QImage &picture, QImage &mask) const;
-    // The picture with its transparency, for a glyph. Throws ERangeError for a bad index.
+    // The picture with its transparency, for a glyph, carrying the list's device pixel ratio.
+    // Throws ERangeError for a bad index.
     QPixmap GetBitmap(int index) const;
+    // In the screen's pixels.
     const QImage &Image(int index) const;
 
 signals:
     void changed();
 
 private:
+    // Scaled to DeviceSize(), carrying the list's ratio.
+    QImage fitted(const QImage &image, QImage::Format format) const;
+
     int width_;
     int height_;
-    std::vector<QImage> images_; // ARGB32, straight alpha
+    qreal ratio_ = 1.0;
+    std::vector<QImage> images_; // ARGB32, straight alpha, DeviceSize()
 };

@@ -4,6 +4,7 @@
 #include "tests/support/form_fixture.h"
 
 #include "app/pictures.h"
+#include "tests/support/committed_pictures.h"
 
 #include <QImage>
 
@@ -146,4 +147,26 @@ TEST_F(Look, theMultiplierGrowsToTheLeftKeepingItsRightEdgeAtTheWindowsEdge) {
     EXPECT_GT(f.LabelKoef->width(), narrow);
     EXPECT_EQ(f.LabelKoef->geometry().right(), right);
     EXPECT_EQ(right + 1, f.width());
+}
+
+TEST_F(Look, onAnOrdinaryScreenTheWindowShowsTheCommittedPicturesPixelForPixel) {
+    TMainForm &f = MakeForm();
+    ASSERT_EQ(f.devicePixelRatioF(), 1.0);
+    for (const HeldPicture &h : HeldPictures(f, QString())) {
+        SCOPED_TRACE(h.picture.toStdString());
+        EXPECT_EQ(h.glyph.devicePixelRatio(), 1.0);
+        EXPECT_EQ(h.glyph.size(), QSize(32, 32));
+        EXPECT_EQ(h.glyph.toImage(), AsShown(CommittedPicture(h.picture)));
+    }
+    EXPECT_EQ(f.BitBtnNewGame->Glyph().toImage(),
+              AsShown(TransparentByLowerLeft(CommittedPicture(QStringLiteral("four_faces")))));
+    EXPECT_EQ(f.Image1->Picture(),
+              TransparentByLowerLeft(CommittedPicture(QStringLiteral("signature"))));
+
+    for (const HeldPicture &h : HeldPictures(f, QString())) {
+        if (h.button) {
+            EXPECT_TRUE(ShowsPixelForPixel(h.button->grab().toImage(), CommittedPicture(h.picture)))
+                << h.picture.toStdString();
+        }
+    }
 }

@@ -116,6 +116,49 @@ TEST(ResampleImageList, failureAtOneImageKeepsTheImagesMadeBeforeIt) {
     }
 }
 
+// The pictures of a list on a dense screen are stretched in the screen's pixels, and a ratio
+// given with the new size is the one the list keeps its pictures at afterwards.
+TEST(ResampleImageList, stretchesInTheScreensPixels) {
+    struct Case {
+        qreal from;  // the list's device pixel ratio before
+        qreal to;    // the ratio asked for, 0 for none
+        qreal after; // the list's ratio afterwards
+    };
+    for (const Case c : {Case{2, 0, 2}, Case{2, 1, 1}, Case{1, 2, 2}, Case{2, 1.5, 1.5}}) {
+        SCOPED_TRACE(testing::Message() << c.from << " -> " << c.to);
+        TImageList list(32, 32);
+        list.SetDevicePixelRatio(c.from);
+        for (QRgb colour : Colours)
+            list.AddWithAlpha(Picture(colour).scaled(list.DeviceSize()));
+        std::vector<QSize> stretched;
+        const TStretch stretch = [&stretched](QImage bitmap, int w, int h) {
+            stretched.push_back({w, h});
+            return StretchBitmap(std::move(bitmap), w, h);
+        };
+        if (c.to > 0)
+            ResampleImageList(list, 46, 46, c.to, stretch);
+        else
+            ResampleImageList(list, 46, 46, stretch);
+        const int pixels = qRound(46 * c.after);
+        EXPECT_EQ(stretched, std::vector<QSize>(6, QSize(pixels, pixels)));
+        EXPECT_EQ(list.Width(), 46);
+        EXPECT_EQ(list.DevicePixelRatio(), c.after);
+        ASSERT_EQ(list.Count(), 3);
+        for (int i = 0; i < 3; ++i) {
+            const QImage &image = list.Image(i);
+            ASSERT_EQ(image.size(), QSize(pixels, pixels));
+            // The colour, the black corner and the transparent quarter where they were.
+            const auto at = [&](double x, double y) {
+                return image.pixel(static_cast<int>(x * c.after), static_cast<int>(y * c.after));
+            };
+            EXPECT_TRUE(Near(at(16, 10), Colours[i])) << i;
+            EXPECT_TRUE(Near(at(3, 43), qRgb(0, 0, 0))) << i;
+            EXPECT_EQ(qAlpha(at(42, 20)), 0) << i;
+            EXPECT_EQ(list.GetBitmap(i).deviceIndependentSize(), QSizeF(46, 46));
+        }
+    }
+}
+
 TEST(StretchBitmap, refusesASizeBelowOnePixel) {
     EXPECT_THROW(StretchBitmap(Picture(Colours[0]), 0, 10), EPictureError);
     EXPECT_EQ(StretchBitmap(Picture(Colours[0]), 5, 7).size(), QSize(5, 7));

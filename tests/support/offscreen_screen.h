@@ -1,7 +1,8 @@
 #pragma once
 // Qt's offscreen platform with one 800 x 600 screen (its default would be 800 x 800 with frames
 // around windows) and a private runtime folder, for the tests and the benchmarks. Call before
-// the application object is made.
+// the application object is made. `dpr` is the screen's device pixel ratio: at 2 it has twice
+// the pixels each way, as a high-density display, and still measures 800 x 600 to the game.
 
 #include <QByteArray>
 #include <QFile>
@@ -11,7 +12,8 @@
 #include <sys/stat.h>
 
 // Returns the private folder it made (remove it when done), or an empty text on failure.
-inline QString PrepareOffscreenScreen(const char *folderTemplate, bool setPlatform = true) {
+inline QString PrepareOffscreenScreen(const char *folderTemplate, bool setPlatform = true,
+                                      int dpr = 1) {
     QByteArray pattern(folderTemplate);
     const char *runtime = mkdtemp(pattern.data());
     if (!runtime)
@@ -24,7 +26,8 @@ inline QString PrepareOffscreenScreen(const char *folderTemplate, bool setPlatfo
     if (!file.open(QIODevice::WriteOnly))
         return QString();
     file.write(R"({"windowFrameMargins":false,"screens":[{"name":"A","x":0,"y":0,)"
-               R"("width":800,"height":600,"logicalDpi":96,"dpr":1}]})");
+               R"("width":800,"height":600,"logicalDpi":96,"dpr":)"
+               + QByteArray::number(dpr) + "}]}");
     file.close();
     if (setPlatform)
         qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
