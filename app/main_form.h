@@ -6,7 +6,7 @@
 // each dropped ball runs a status update, and a status update can end the game and open a modal
 // dialog while the timers keep ticking.
 
-#include "board/board_rules.h"
+#include "board/rules/board_rules.h"
 #include "platform/buttons.h"
 #include "platform/checked.h"
 #include "platform/controls.h"

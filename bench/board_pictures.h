@@ -2,7 +2,7 @@
 // Boards for the benchmarks, drawn as pictures: ten rows of ten characters, '.' a free cell,
 // '1'..'5' a ball of that colour.
 
-#include "board/board_rules.h"
+#include "board/rules/board_rules.h"
 
 #include <array>
 #include <optional>

@@ -3,7 +3,7 @@
 #include "bench/board_pictures.h"
 #include "bench/percentile.h"
 #include "bench/x_watch.h"
-#include "board/board_rules.h"
+#include "board/rules/board_rules.h"
 
 #include <QImage>
 #include <QPoint>

@@ -4,7 +4,7 @@
 // changes, so the reader hears exactly the cells that changed.
 
 #include "app/main_form.h"
-#include "board/cell_names.h"
+#include "board/rules/cell_names.h"
 
 namespace {
 void Rename(QWidget *widget, const QString &name) {

@@ -2,7 +2,7 @@
 // clearing and scoring them.
 
 #include "app/main_form.h"
-#include "game/pacing.h"
+#include "game/rules/pacing.h"
 #include "platform/dialogs.h"
 #include "platform/pictures.h"
 

@@ -2,7 +2,7 @@
 // change of it.
 
 #include "app/main_form.h"
-#include "game/pacing.h"
+#include "game/rules/pacing.h"
 #include "platform/system.h"
 
 // Re-enters itself through the refill of an emptied board (every dropped ball runs a status

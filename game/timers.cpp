@@ -6,7 +6,7 @@
 // off; a tick then drops nothing). Ticks also arrive while a modal dialog is open.
 
 #include "app/main_form.h"
-#include "game/pacing.h"
+#include "game/rules/pacing.h"
 
 void TMainForm::Timer1Timer(QObject *) {
     // A tick that arrives while a drop is under way, or after the game has ended while the name

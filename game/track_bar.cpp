@@ -2,7 +2,7 @@
 // recorded score.
 
 #include "app/main_form.h"
-#include "game/track_level.h"
+#include "game/rules/track_level.h"
 #include "platform/retry.h"
 
 namespace {

@@ -3,11 +3,11 @@
 // result must beat to be offered for the table).
 
 #include "app/main_form.h"
-#include "results/file_lines.h"
-#include "results/result_line.h"
 #include "results/results_file.h"
-#include "results/results_order.h"
-#include "results/str_to_int.h"
+#include "results/rules/file_lines.h"
+#include "results/rules/result_line.h"
+#include "results/rules/results_order.h"
+#include "results/rules/str_to_int.h"
 
 // Runs at the end of every CreateTable (start-up, display change) and whenever the focus enters
 // the panel. A file that cannot be read throws EResultsFileError before anything changes.

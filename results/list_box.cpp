@@ -3,7 +3,7 @@
 
 #include "app/main_form.h"
 #include "results/results_file.h"
-#include "results/sorted_lines.h"
+#include "results/rules/sorted_lines.h"
 
 #include <QStringList>
 

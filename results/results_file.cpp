@@ -1,7 +1,7 @@
 #include "results/results_file.h"
 
 #include "platform/system.h"
-#include "results/file_lines.h"
+#include "results/rules/file_lines.h"
 
 #include <QByteArray>
 #include <QDir>

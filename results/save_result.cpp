@@ -3,9 +3,9 @@
 
 #include "app/main_form.h"
 #include "platform/dialogs.h"
-#include "results/result_line.h"
 #include "results/results_file.h"
-#include "results/sorted_lines.h"
+#include "results/rules/result_line.h"
+#include "results/rules/sorted_lines.h"
 
 namespace {
 std::string Utf8(const QString &text) {

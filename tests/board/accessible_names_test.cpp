@@ -5,7 +5,7 @@
 #include "tests/board/board_fixture.h"
 #include "tests/support/accessibility_recorder.h"
 
-#include "board/cell_names.h"
+#include "board/rules/cell_names.h"
 
 #include <QAccessible>
 #include <QTest>

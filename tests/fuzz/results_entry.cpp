@@ -1,10 +1,10 @@
 #include "tests/fuzz/fuzz_entries.h"
 
-#include "results/file_lines.h"
-#include "results/result_line.h"
-#include "results/results_order.h"
-#include "results/sorted_lines.h"
-#include "results/str_to_int.h"
+#include "results/rules/file_lines.h"
+#include "results/rules/result_line.h"
+#include "results/rules/results_order.h"
+#include "results/rules/sorted_lines.h"
+#include "results/rules/str_to_int.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,5 +1,5 @@
-#include "game/pacing.h"
-#include "game/track_level.h"
+#include "game/rules/pacing.h"
+#include "game/rules/track_level.h"
 #include "platform/checked.h"
 
 #include <gtest/gtest.h>

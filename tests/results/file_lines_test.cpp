@@ -1,6 +1,6 @@
 // The results file's bytes as lines, and back.
 
-#include "results/file_lines.h"
+#include "results/rules/file_lines.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // One line of the results file: its two cells, its score, and the line a new result makes.
 
-#include "results/result_line.h"
+#include "results/rules/result_line.h"
 
 #include <gtest/gtest.h>
 

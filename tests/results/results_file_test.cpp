@@ -1,8 +1,8 @@
 // "Results.txt" on disk: bytes in and out, atomic saving and the errors.
 
 #include "platform/system.h"
-#include "results/file_lines.h"
 #include "results/results_file.h"
+#include "results/rules/file_lines.h"
 #include "tests/results/odd_files.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 // The order of the Best Ever table: higher scores first; unreadable lines equal to all.
 
-#include "results/result_line.h"
-#include "results/results_order.h"
+#include "results/rules/result_line.h"
+#include "results/rules/results_order.h"
 
 #include <gtest/gtest.h>
 

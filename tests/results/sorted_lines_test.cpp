@@ -1,6 +1,6 @@
 // ListBox1's lines: case-insensitive text order of whole lines once sorted.
 
-#include "results/sorted_lines.h"
+#include "results/rules/sorted_lines.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Reading a score as the framework's StrToInt does.
 
-#include "results/str_to_int.h"
+#include "results/rules/str_to_int.h"
 
 #include <gtest/gtest.h>
 

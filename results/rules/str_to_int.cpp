@@ -1,4 +1,4 @@
-#include "results/str_to_int.h"
+#include "results/rules/str_to_int.h"
 
 namespace {
 int HexDigit(char c) {

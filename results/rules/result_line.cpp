@@ -1,6 +1,6 @@
-#include "results/result_line.h"
+#include "results/rules/result_line.h"
 
-#include "results/str_to_int.h"
+#include "results/rules/str_to_int.h"
 
 TResultTexts SplitResult(std::string_view Line) {
     TResultTexts texts;

@@ -1,4 +1,4 @@
-#include "game/pacing.h"
+#include "game/rules/pacing.h"
 
 #include "platform/checked.h"
 

@@ -1,6 +1,6 @@
-#include "board/cell_names.h"
+#include "board/rules/cell_names.h"
 
-#include "board/board_rules.h"
+#include "board/rules/board_rules.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "results/file_lines.h"
+#include "results/rules/file_lines.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
-#include "results/results_order.h"
+#include "results/rules/results_order.h"
 
-#include "results/result_line.h"
+#include "results/rules/result_line.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,7 +1,7 @@
 // The board's rules on plain values: addressing, the four line searches, reachability, the
 // hint's runs and the drop probe.
 
-#include "board/board_rules.h"
+#include "board/rules/board_rules.h"
 
 #include "platform/checked.h"
 

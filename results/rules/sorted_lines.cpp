@@ -1,4 +1,4 @@
-#include "results/sorted_lines.h"
+#include "results/rules/sorted_lines.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "game/track_level.h"
+#include "game/rules/track_level.h"
 
 #include <algorithm>
 
