@@ -86,23 +86,9 @@ void TMainForm::CreateTable() {
             button->SetCaption(QString::number(CellIndex(X, Y)));
             TryPicture(QStringLiteral("CreateTable 1"), [button] { button->ClearGlyph(); });
             SetCellValue(CellIndex(X, Y), 0);
-            // The cells take the template's press, release and drag handlers, never its click.
-            button->OnMouseDown = FieldButton->OnMouseDown;
-            button->OnMouseUp = FieldButton->OnMouseUp;
-            button->OnStartDrag = FieldButton->OnStartDrag;
-            button->OnEndDrag = FieldButton->OnEndDrag;
-            button->OnDragDrop = FieldButton->OnDragDrop;
-            button->OnDragOver = FieldButton->OnDragOver;
+            // The cells take the template's mouse, drag and keyboard handlers, never its click.
+            button->CopyEventsFrom(*FieldButton);
             button->DragAutomatic = true;
-            button->OnKeyDown = [this](TBitBtn *s, QKeyEvent *k) {
-                FieldButtonKeyDown(s, k);
-            };
-            button->OnEnter = [this](TBitBtn *s, Qt::FocusReason r) {
-                FieldButtonEnter(s, r);
-            };
-            button->OnExit = [this](TBitBtn *s) {
-                FieldButtonExit(s);
-            };
             button->show();
         }
     }
@@ -153,28 +139,14 @@ void TMainForm::CreateTable() {
 }
 
 namespace {
-// Frees a run-time button once control is back in the event loop: a handler of this very
-// button (a drop that ended the game, a dialog opened from it) may still be on the stack.
+// The button goes once control is back in the event loop (TBitBtn::Free).
 void FreeButton(TCell &cell) {
     if (!cell.Button)
         return;
     cell.Value = 0;
     TBitBtn *button = cell.Button;
     cell.Button = nullptr;
-    // Hiding a focused button moves the focus on: the keyboard's handlers go first.
-    button->OnKeyDown = nullptr;
-    button->OnEnter = nullptr;
-    button->OnExit = nullptr;
-    button->hide();
-    button->OnMouseDown = nullptr;
-    button->OnMouseUp = nullptr;
-    button->OnStartDrag = nullptr;
-    button->OnEndDrag = nullptr;
-    button->OnDragDrop = nullptr;
-    button->OnDragOver = nullptr;
-    button->SetAction(nullptr);
-    button->setObjectName(QStringLiteral("freed"));
-    button->deleteLater();
+    button->Free();
 }
 } // namespace
 
@@ -186,7 +158,7 @@ void TMainForm::FreeTable() {
         FreeButton(NextBalls[i]);
     for (int i = 1; i <= 10; ++i)
         FreeButton(TrackButtons[i]);
-    if (CurrentButton && CurrentButton->objectName() == QLatin1String("freed"))
+    if (CurrentButton && CurrentButton->IsFreed())
         CurrentButton = nullptr;
 }
 

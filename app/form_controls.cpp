@@ -219,6 +219,17 @@ void TMainForm::CreateControls() {
     FieldButton->OnDragOver = [this](TBitBtn *s, TBitBtn *src, bool &accept) {
         FieldButtonDragOver(s, src, accept);
     };
+    // The keyboard's handlers, for the cells: the template itself is hidden and never has the
+    // focus.
+    FieldButton->OnKeyDown = [this](TBitBtn *s, QKeyEvent *k) {
+        FieldButtonKeyDown(s, k);
+    };
+    FieldButton->OnEnter = [this](TBitBtn *s, Qt::FocusReason r) {
+        FieldButtonEnter(s, r);
+    };
+    FieldButton->OnExit = [this](TBitBtn *s) {
+        FieldButtonExit(s);
+    };
     connect(FieldButton, &QAbstractButton::clicked, this,
             [this] { RunHandler([this] { FieldButtonClick(FieldButton); }); });
 

@@ -20,6 +20,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 class TOrbDisplayChange;
 class TSysParams;
@@ -102,6 +104,10 @@ public:
     bool LabelsSwapped = false;
     int32_t TrackLevel = 0;
     int32_t ButWidth = 38;
+    // The lines of ListBox1 as the file's bytes (results/list_box.cpp): ListBox1 shows them.
+    // Unsorted until the first confirmed name, sorted (sorted_lines.h) from then on.
+    std::vector<std::string> ListBox1Lines;
+    bool ListBox1Sorted = false;
 
     // ---- Input state --------------------------------------------------------------------
     int32_t SourceIndex = -1;
@@ -195,10 +201,6 @@ public:
     // Can open the modal name dialog; throws EResultsFileError when the file cannot be read or
     // saved (results/results_file.h).
     void SaveResult();
-    // The lines of ListBox1 as the file's bytes (results/list_box.cpp): ListBox1 shows them.
-    // Unsorted until the first confirmed name, sorted (sorted_lines.h) from then on.
-    std::vector<std::string> ListBox1Lines;
-    bool ListBox1Sorted = false;
     // Replaces ListBox1's lines by the file's when "Results.txt" exists.
     void LoadListBox1();
     // Shows ListBox1Lines in ListBox1.

@@ -3,10 +3,19 @@
 #include <QImageReader>
 #include <QString>
 
+// The pictures are compiled into a static library (assets/): naming their resource brings it
+// into the program. (Outside any namespace: naming a resource declares its function in the
+// enclosing one.)
+static void RegisterPictures() {
+    Q_INIT_RESOURCE(pictures);
+}
+
 namespace {
 // The pictures are PNGs compiled into the program. Reading them as PNG without guessing spares
 // the start-up loading every image plugin on the machine only to ask it about the file.
 QImage Read(const QString &name) {
+    static const bool registered = (RegisterPictures(), true);
+    Q_UNUSED(registered);
     QImageReader reader(QStringLiteral(":/pictures/") + name + QStringLiteral(".png"), "png");
     reader.setAutoDetectImageFormat(false);
     return reader.read().convertToFormat(QImage::Format_ARGB32);

@@ -5,20 +5,20 @@
 #include "app/main_form.h"
 #include "platform/retry.h"
 
-#include <array>
-
 namespace {
+// The hint looks along the line of each search, first the way that leads up the board (along a
+// row: to the left), then the opposite way.
 struct THintLine {
-    int32_t dX1, dY1; // first step
-    int32_t dX2, dY2; // second step, the opposite way
+    TLineStep first;
+    TLineStep second;
 };
-// Vertical, horizontal, falling diagonal, rising diagonal.
-constexpr std::array<THintLine, 4> HintLines{{
-    {0, -1, 0, 1},
-    {-1, 0, 1, 0},
-    {-1, -1, 1, 1},
-    {1, -1, -1, 1},
-}};
+
+THintLine HintLine(TLineKind kind) {
+    const TLineStep forward = ForwardStep(kind);
+    const TLineStep backward{-forward.dX, -forward.dY};
+    const bool forwardLeadsUp = forward.dY < 0 || (forward.dY == 0 && forward.dX < 0);
+    return forwardLeadsUp ? THintLine{forward, backward} : THintLine{backward, forward};
+}
 } // namespace
 
 // Runs for the right and the middle button (a left press starts a drag instead). Every press
@@ -29,12 +29,13 @@ void TMainForm::FieldButtonOrgMouseDown(TBitBtn *Sender, Qt::MouseButton Button)
     DragSource = i;
     if (Button == Qt::RightButton) {
         const int32_t c = CurrentButton ? CellValue(CurrentButton->Tag()) : CellValue(i);
-        for (const THintLine &line : HintLines) {
-            const int32_t a = CountRun(i, c, line.dX1, line.dY1);
-            const int32_t b = CountRun(i, c, line.dX2, line.dY2);
+        for (const TLineKind kind : LineKinds) {
+            const auto [first, second] = HintLine(kind);
+            const int32_t a = CountRun(i, c, first.dX, first.dY);
+            const int32_t b = CountRun(i, c, second.dX, second.dY);
             if (a + b > 3) {
-                HideRun(i, c, line.dX1, line.dY1);
-                HideRun(i, c, line.dX2, line.dY2);
+                HideRun(i, c, first.dX, first.dY);
+                HideRun(i, c, second.dX, second.dY);
             }
         }
     }

@@ -3,8 +3,7 @@
 
 #include "app/main_form.h"
 #include "game/rules/pacing.h"
-#include "platform/dialogs.h"
-#include "platform/pictures.h"
+#include "platform/retry.h"
 
 #include <array>
 
@@ -78,18 +77,14 @@ bool TMainForm::CheckLines(int32_t Index, bool Scoring) {
 // as it is (its value already 0) and the caller goes on.
 void TMainForm::ClearButton(int32_t X, int32_t Y) {
     TCell &cell = Field[X][Y];
-    for (int32_t attempts = 0;;) {
-        try {
+    RetryPictureStep(
+        TPictureGiveUp::Quietly,
+        [X, Y](int n) {
+            return QStringLiteral("ClearButton  X %1 Y %2 n %3").arg(X).arg(Y).arg(n);
+        },
+        [this, &cell, X, Y] {
             SetCellValue(CellIndex(X, Y), 0);
             if (cell.Button)
                 cell.Button->ClearGlyph();
-            return;
-        } catch (const EPictureError &) {
-            ++attempts;
-            Dialogs().ShowMessage(
-                QStringLiteral("ClearButton  X %1 Y %2 n %3").arg(X).arg(Y).arg(attempts));
-            if (attempts > 5)
-                return;
-        }
-    }
+        });
 }

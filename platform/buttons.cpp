@@ -10,6 +10,17 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+#include <tuple>
+
+namespace {
+// Every event a button carries: the one list that copying and clearing walk, so that an event
+// added to the button cannot be forgotten by one of them.
+constexpr auto Events = std::make_tuple(
+    &TBitBtn::OnGlyphChange, &TBitBtn::OnMouseDown, &TBitBtn::OnMouseUp, &TBitBtn::OnStartDrag,
+    &TBitBtn::OnDragOver, &TBitBtn::OnDragDrop, &TBitBtn::OnEndDrag, &TBitBtn::OnKeyDown,
+    &TBitBtn::OnEnter, &TBitBtn::OnExit);
+} // namespace
+
 TAction::TAction(const QString &caption, QObject *parent)
     : QObject(parent)
     , caption_(caption) {}
@@ -52,6 +63,24 @@ void TBitBtn::SetAction(TAction *action) {
         if (action_)
             action_->Execute(this);
     });
+}
+
+void TBitBtn::CopyEventsFrom(const TBitBtn &source) {
+    std::apply([this, &source](auto... event) { ((this->*event = source.*event), ...); }, Events);
+}
+
+void TBitBtn::ClearEvents() {
+    std::apply([this](auto... event) { ((this->*event = nullptr), ...); }, Events);
+}
+
+void TBitBtn::Free() {
+    // The events go before the button hides: hiding a focused button moves the focus on, and
+    // this button's focus handlers must not run for a board that is being taken down.
+    ClearEvents();
+    hide();
+    SetAction(nullptr);
+    freed_ = true;
+    deleteLater();
 }
 
 void TBitBtn::paintEvent(QPaintEvent *) {

@@ -86,6 +86,19 @@ public:
     std::function<void(TBitBtn *sender, Qt::FocusReason reason)> OnEnter;
     std::function<void(TBitBtn *sender)> OnExit;
 
+    // Every event of the button above, in one list (platform/buttons.cpp): a button made at run
+    // time takes a designed template's events, and a freed one drops them all. Neither touches
+    // the action or the click.
+    void CopyEventsFrom(const TBitBtn &source);
+    void ClearEvents();
+
+    // Frees a button made at run time once control is back in the event loop: a handler of this
+    // very button (a drop that ended the game, a dialog opened from it) may still be on the
+    // stack. The button drops its events and action at once and hides; until it is deleted,
+    // IsFreed tells it from a live button, so that no one takes it for one.
+    void Free();
+    bool IsFreed() const { return freed_; }
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -108,6 +121,7 @@ private:
     TAction *action_ = nullptr;
     bool dragging_ = false;
     bool framed_ = false;
+    bool freed_ = false;
 };
 
 // A hidden button that only keeps a picture (the pause button copies its glyph from one).

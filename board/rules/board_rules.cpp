@@ -29,11 +29,13 @@ int32_t AtXY(const TValueGrid &grid, int32_t X, int32_t Y) {
     return grid[static_cast<size_t>(Index)];
 }
 
-// The forward step of each search; the backward step is its opposite.
-struct TLineStep {
-    int32_t dX;
-    int32_t dY;
-};
+// Whether a step of (dX, dY) from (X, Y) stays on the board: each search tests exactly the edges
+// its step moves towards.
+bool CanStep(int32_t X, int32_t Y, int32_t dX, int32_t dY) {
+    return (dX >= 0 || X > 1) && (dX <= 0 || X < 10) && (dY >= 0 || Y > 1) && (dY <= 0 || Y < 10);
+}
+
+} // namespace
 
 TLineStep ForwardStep(TLineKind kind) {
     switch (kind) {
@@ -48,14 +50,6 @@ TLineStep ForwardStep(TLineKind kind) {
     }
     throw ERangeError();
 }
-
-// Whether a step of (dX, dY) from (X, Y) stays on the board: each search tests exactly the edges
-// its step moves towards.
-bool CanStep(int32_t X, int32_t Y, int32_t dX, int32_t dY) {
-    return (dX >= 0 || X > 1) && (dX <= 0 || X < 10) && (dY >= 0 || Y > 1) && (dY <= 0 || Y < 10);
-}
-
-} // namespace
 
 int32_t CellX(int32_t Index) {
     return Index % 10 + 1;

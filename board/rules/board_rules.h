@@ -26,6 +26,19 @@ struct TLineResult {
 };
 
 enum class TLineKind { Vertical, Horizontal, DiagonalDown, DiagonalUp };
+// The four searches in the game's order: down a column, along a row, the falling diagonal, the
+// rising diagonal.
+inline constexpr std::array<TLineKind, 4> LineKinds{TLineKind::Vertical, TLineKind::Horizontal,
+                                                    TLineKind::DiagonalDown, TLineKind::DiagonalUp};
+
+// One step between neighbouring cells; X grows to the right, Y downwards.
+struct TLineStep {
+    int32_t dX;
+    int32_t dY;
+};
+// The step a search counts forward with (from a found line's start to its end); the backward
+// step is its opposite.
+TLineStep ForwardStep(TLineKind kind);
 
 // The search through cell Index for a run of the cell's own value (0 included).
 TLineResult FindLine(const TValueGrid &grid, int32_t Index, TLineKind kind);

@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 bool SamePicture(const QPixmap &a, const QPixmap &b) {
     return a.toImage() == b.toImage();
@@ -161,7 +163,9 @@ TEST_F(StartUp, pictureFailuresWhileBuildingAreReportedByPlaceAndRetried) {
     EXPECT_FALSE(Cell(1, 1)->HasGlyph());
     // The freed buttons wait for the event loop before they go.
     auto freed = [&f] {
-        return f.findChildren<TBitBtn *>(QStringLiteral("freed")).size();
+        const QList<TBitBtn *> buttons = f.findChildren<TBitBtn *>();
+        return std::count_if(buttons.begin(), buttons.end(),
+                             [](const TBitBtn *b) { return b->IsFreed(); });
     };
     EXPECT_EQ(freed(), 115);
     FlushDeletes();

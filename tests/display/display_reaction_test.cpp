@@ -189,9 +189,10 @@ TEST_F(DisplayReaction, changeDuringTheNameDialogOfAMoveWaitsForTheMoveToFinish)
                                       ToLarger}));
     EXPECT_EQ(ReadResults(), QByteArray("10=Ann\r\n"));
     ExpectRebuiltAt(49);
-    EXPECT_TRUE(
-        form.CurrentButton == nullptr
-        || (form.CurrentButton->parent() == &form && form.CurrentButton->objectName().isEmpty()));
+    EXPECT_TRUE(form.CurrentButton == nullptr
+                || (form.CurrentButton->parent() == &form
+                    && form.CurrentButton->objectName().isEmpty()
+                    && !form.CurrentButton->IsFreed()));
     for (TBitBtn *button : form.findChildren<TBitBtn *>())
         EXPECT_FALSE(button->IsDragging());
 }

@@ -12,6 +12,7 @@ folder of its own; with --in-place the binary runs where it lies (an unpacked pa
 of a copy.
 
 Usage: run_e2e.py --binary PATH --test NAME [--in-place] [--artifacts DIR]
+       run_e2e.py --list
 Exit status 0 on success, 1 on failure; on failure a screenshot and the game's output are kept
 under DIR/NAME.
 """
@@ -1174,13 +1175,21 @@ TESTS = {
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--binary", required=True)
-    parser.add_argument("--test", required=True, choices=sorted(TESTS))
+    parser.add_argument("--list", action="store_true",
+                        help="print the names of the tests, one a line, in their order, and stop")
+    parser.add_argument("--binary")
+    parser.add_argument("--test", choices=sorted(TESTS))
     parser.add_argument("--in-place", action="store_true",
                         help="run the binary where it lies, not a copy of it")
     parser.add_argument("--artifacts", default=os.path.join(tempfile.gettempdir(),
                                                             "orbalon-e2e-artifacts"))
     args = parser.parse_args()
+    # The build registers one test for each name listed here (tests/e2e/CMakeLists.txt).
+    if args.list:
+        print("\n".join(TESTS))
+        return 0
+    if not args.binary or not args.test:
+        parser.error("--binary and --test are required")
 
     # CTest stops a test that overruns with SIGTERM: clean up all the same.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit("terminated"))
