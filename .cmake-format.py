@@ -3,7 +3,7 @@ with section("format"):
     line_width = 100
     tab_size = 2
     max_subgroups_hwrap = 3
-    max_pargs_hwrap = 4
+    max_pargs_hwrap = 6
     dangle_parens = True
 
 with section("markup"):

@@ -73,11 +73,14 @@ def wait_for(condition, timeout, what, interval=POLL):
 
 
 def run(args, env, check=True, timeout=20):
-    done = subprocess.run(args, env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                          timeout=timeout)
+    done = subprocess.run(
+        args, env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=timeout
+    )
     if check and done.returncode != 0:
-        raise Failure(f"{' '.join(args)} failed ({done.returncode}): "
-                      f"{done.stderr.decode(errors='replace').strip()}")
+        raise Failure(
+            f"{' '.join(args)} failed ({done.returncode}): "
+            f"{done.stderr.decode(errors='replace').strip()}"
+        )
     return done.stdout.decode(errors="replace")
 
 
@@ -103,20 +106,20 @@ class Image:
         fields = []
         pos = 0
         while len(fields) < 4:
-            while ppm[pos:pos + 1].isspace():
+            while ppm[pos : pos + 1].isspace():
                 pos += 1
-            if ppm[pos:pos + 1] == b"#":
+            if ppm[pos : pos + 1] == b"#":
                 pos = ppm.index(b"\n", pos) + 1
                 continue
             end = pos
-            while not ppm[end:end + 1].isspace():
+            while not ppm[end : end + 1].isspace():
                 end += 1
             fields.append(ppm[pos:end])
             pos = end
         if fields[0] != b"P6" or fields[3] != b"255":
             raise Failure(f"unexpected screenshot format {fields!r}")
         self.width, self.height = int(fields[1]), int(fields[2])
-        self.data = ppm[pos + 1:pos + 1 + self.width * self.height * 3]
+        self.data = ppm[pos + 1 : pos + 1 + self.width * self.height * 3]
 
     def pixel(self, x, y):
         i = (y * self.width + x) * 3
@@ -146,8 +149,7 @@ def classify(rgb):
     """0 for a free cell (the grey button face), else the nearest of the five ball colours."""
     if max(rgb) - min(rgb) < 60:
         return 0
-    return min(BALL_COLOURS,
-               key=lambda k: sum((p - q) ** 2 for p, q in zip(rgb, BALL_COLOURS[k])))
+    return min(BALL_COLOURS, key=lambda k: sum((p - q) ** 2 for p, q in zip(rgb, BALL_COLOURS[k])))
 
 
 # ---------------------------------------------------------------------------------------------
@@ -206,8 +208,7 @@ def balls(board):
 
 def picture(board):
     """The board as ten lines of ten characters, for failure messages."""
-    return "\n".join("".join(".12345"[board[(x, y)]] for x in range(1, 11))
-                     for y in range(1, 11))
+    return "\n".join("".join(".12345"[board[(x, y)]] for x in range(1, 11)) for y in range(1, 11))
 
 
 def walled_off_pairs(board):
@@ -226,10 +227,16 @@ def walled_off_pairs(board):
 
 
 class _ClientMessage(ctypes.Structure):
-    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong),
-                ("send_event", ctypes.c_int), ("display", ctypes.c_void_p),
-                ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
-                ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
+    _fields_ = [
+        ("type", ctypes.c_int),
+        ("serial", ctypes.c_ulong),
+        ("send_event", ctypes.c_int),
+        ("display", ctypes.c_void_p),
+        ("window", ctypes.c_ulong),
+        ("message_type", ctypes.c_ulong),
+        ("format", ctypes.c_int),
+        ("data", ctypes.c_long * 5),
+    ]
 
 
 class _XEvent(ctypes.Union):
@@ -245,8 +252,13 @@ def close_window(display_name, window):
     xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
     xlib.XInternAtom.restype = ctypes.c_ulong
     xlib.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
-    xlib.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
-                                ctypes.c_void_p]
+    xlib.XSendEvent.argtypes = [
+        ctypes.c_void_p,
+        ctypes.c_ulong,
+        ctypes.c_int,
+        ctypes.c_long,
+        ctypes.c_void_p,
+    ]
     xlib.XFlush.argtypes = [ctypes.c_void_p]
     xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
     dpy = xlib.XOpenDisplay(display_name.encode())
@@ -290,8 +302,9 @@ class VirtualDisplay:
         number = random.randint(200, 5000)
         for _ in range(50):
             number += 1
-            if os.path.exists(f"/tmp/.X{number}-lock") or \
-               os.path.exists(f"/tmp/.X11-unix/X{number}"):
+            if os.path.exists(f"/tmp/.X{number}-lock") or os.path.exists(
+                f"/tmp/.X11-unix/X{number}"
+            ):
                 continue
             if self._try(number):
                 return
@@ -302,20 +315,42 @@ class VirtualDisplay:
         with open(self.log_path, "ab") as out:
             proc = subprocess.Popen(
                 ["Xvfb", name, "-screen", "0", "1920x1200x24", "-nolisten", "tcp", "-noreset"],
-                stdout=out, stderr=out, stdin=subprocess.DEVNULL)
+                stdout=out,
+                stderr=out,
+                stdin=subprocess.DEVNULL,
+            )
         env = dict(os.environ, DISPLAY=name)
         deadline = time.monotonic() + START_TIMEOUT
         while time.monotonic() < deadline:
             if proc.poll() is not None:
                 return False  # another server took the number first
-            if os.path.exists(f"/tmp/.X11-unix/X{number}") and subprocess.run(
-                    ["xdpyinfo"], env=env, stdout=subprocess.DEVNULL,
-                    stderr=subprocess.DEVNULL).returncode == 0:
+            if (
+                os.path.exists(f"/tmp/.X11-unix/X{number}")
+                and subprocess.run(
+                    ["xdpyinfo"], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL
+                ).returncode
+                == 0
+            ):
                 self.proc, self.name, self.env = proc, name, env
                 for w, h in self.MODES:
                     mode = f"{w}x{h}"
-                    run(["xrandr", "--newmode", mode, "0", str(w), "0", "0", "0", str(h), "0",
-                         "0", "0"], env)
+                    run(
+                        [
+                            "xrandr",
+                            "--newmode",
+                            mode,
+                            "0",
+                            str(w),
+                            "0",
+                            "0",
+                            "0",
+                            str(h),
+                            "0",
+                            "0",
+                            "0",
+                        ],
+                        env,
+                    )
                     run(["xrandr", "--addmode", "screen", mode], env)
                 return True
             time.sleep(POLL)
@@ -325,8 +360,11 @@ class VirtualDisplay:
 
     def set_mode(self, width, height):
         run(["xrandr", "--output", "screen", "--mode", f"{width}x{height}"], self.env)
-        wait_for(lambda: self.size() == (width, height), STEP_TIMEOUT,
-                 f"the screen to become {width} x {height}")
+        wait_for(
+            lambda: self.size() == (width, height),
+            STEP_TIMEOUT,
+            f"the screen to become {width} x {height}",
+        )
 
     def size(self):
         out = run(["xdotool", "getdisplaygeometry"], self.env).split()
@@ -383,9 +421,14 @@ class Game:
         # The game's folder is not the working folder here, so it has to find its results
         # file beside its own executable.
         with open(self.stdout_path, "wb") as out, open(self.stderr_path, "wb") as err:
-            self.proc = subprocess.Popen(self.command + [self.binary], cwd=tempfile.gettempdir(),
-                                         env=self.env, stdout=out, stderr=err,
-                                         stdin=subprocess.DEVNULL)
+            self.proc = subprocess.Popen(
+                self.command + [self.binary],
+                cwd=tempfile.gettempdir(),
+                env=self.env,
+                stdout=out,
+                stderr=err,
+                stdin=subprocess.DEVNULL,
+            )
         self.launched = time.monotonic()
 
     def as_player(self, folder_writable):
@@ -403,20 +446,30 @@ class Game:
         if folder_writable:
             os.chown(self.folder, uid, gid)
         self.env = dict(self.env, HOME=self.home, USER="nobody", LOGNAME="nobody")
-        for name in ("XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME",
-                     "XAUTHORITY"):
+        for name in (
+            "XDG_DATA_HOME",
+            "XDG_CONFIG_HOME",
+            "XDG_CACHE_HOME",
+            "XDG_STATE_HOME",
+            "XAUTHORITY",
+        ):
             self.env.pop(name, None)
         self.command = ["setpriv", f"--reuid={uid}", f"--regid={gid}", "--clear-groups", "--"]
         self.owner = (uid, gid)
         # The folder must be as the test means it, for that user and not only on paper.
         probe = os.path.join(self.folder, ".can-write")
-        wrote = subprocess.run(self.command + ["touch", probe], env=self.env,
-                               stderr=subprocess.DEVNULL).returncode == 0
+        wrote = (
+            subprocess.run(
+                self.command + ["touch", probe], env=self.env, stderr=subprocess.DEVNULL
+            ).returncode
+            == 0
+        )
         if wrote:
             os.unlink(probe)
         if wrote != folder_writable:
-            raise Failure(f"nobody {'cannot' if folder_writable else 'can'} write in "
-                          f"{self.folder}")
+            raise Failure(
+                f"nobody {'cannot' if folder_writable else 'can'} write in " f"{self.folder}"
+            )
         return os.path.join(self.home, ".local", "share", "Orbalon")
 
     def plant_as_player(self, path, content):
@@ -439,8 +492,9 @@ class Game:
             return self.proc.wait(timeout=timeout)
         except subprocess.TimeoutExpired:
             names = [self.window_name(w) for w in self.visible_windows(".*")]
-            raise Failure(f"the game did not end within {timeout:.0f} s; visible windows: "
-                          f"{names}")
+            raise Failure(
+                f"the game did not end within {timeout:.0f} s; visible windows: " f"{names}"
+            )
 
     def console_output(self):
         with open(self.stdout_path, "rb") as out, open(self.stderr_path, "rb") as err:
@@ -457,13 +511,21 @@ class Game:
 
     def visible_windows(self, pattern):
         """Visible windows whose name matches `pattern` (xdotool matches without case)."""
-        done = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", pattern],
-                              env=self.env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        done = subprocess.run(
+            ["xdotool", "search", "--onlyvisible", "--name", pattern],
+            env=self.env,
+            stdout=subprocess.PIPE,
+            stderr=subprocess.DEVNULL,
+        )
         return [int(w) for w in done.stdout.split()]
 
     def window_name(self, window):
-        done = subprocess.run(["xdotool", "getwindowname", str(window)], env=self.env,
-                              stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        done = subprocess.run(
+            ["xdotool", "getwindowname", str(window)],
+            env=self.env,
+            stdout=subprocess.PIPE,
+            stderr=subprocess.DEVNULL,
+        )
         return done.stdout.decode(errors="replace").rstrip("\n") if done.returncode == 0 else None
 
     def find_named(self, name):
@@ -477,6 +539,7 @@ class Game:
         def found():
             self.assert_running()
             return self.find_named("ORBALON")
+
         self.window = wait_for(found, timeout, 'the visible window "ORBALON"')
         return self.window
 
@@ -488,8 +551,12 @@ class Game:
         for line in out.splitlines():
             key, _, value = line.strip().partition(":")
             values[key] = value.strip()
-        return (int(values["Absolute upper-left X"]), int(values["Absolute upper-left Y"]),
-                int(values["Width"]), int(values["Height"]))
+        return (
+            int(values["Absolute upper-left X"]),
+            int(values["Absolute upper-left Y"]),
+            int(values["Width"]),
+            int(values["Height"]),
+        )
 
     def size(self):
         return self.geometry()[2:]
@@ -499,6 +566,7 @@ class Game:
             self.assert_running()
             w = self.find_named("ORBALON")
             return w is not None and self.geometry(w)[2:] == (width, height) and w
+
         try:
             self.window = wait_for(right, timeout, f"the window to be {width} x {height}")
         except Failure as failure:
@@ -508,20 +576,28 @@ class Game:
         def found():
             self.assert_running()
             return self.find_named(title)
+
         return wait_for(found, timeout, f'the dialog "{title}"')
 
     def dialog_gone(self, window, timeout=STEP_TIMEOUT):
         def gone():
             return window not in self.visible_windows(".*") or self.proc.poll() is not None
+
         wait_for(gone, timeout, "the dialog to close")
 
     def press_keys(self, window, *keys):
         """Types into a dialog. Qt gives a new dialog the keyboard focus itself when there is
         no window manager; wait for that, and ask for it only if it does not come."""
+
         def focused():
-            out = subprocess.run(["xdotool", "getwindowfocus"], env=self.env,
-                                 stdout=subprocess.PIPE, stderr=subprocess.DEVNULL).stdout
+            out = subprocess.run(
+                ["xdotool", "getwindowfocus"],
+                env=self.env,
+                stdout=subprocess.PIPE,
+                stderr=subprocess.DEVNULL,
+            ).stdout
             return out.strip() == str(window).encode()
+
         try:
             wait_for(focused, 3, "the dialog to get the keyboard focus")
         except Failure:
@@ -544,8 +620,7 @@ class Game:
 
     def click(self, cx, cy, button=1):
         sx, sy = self.to_screen(cx, cy)
-        run(["xdotool", "mousemove", "--sync", str(sx), str(sy), "click", str(button)],
-            self.env)
+        run(["xdotool", "mousemove", "--sync", str(sx), str(sy), "click", str(button)], self.env)
 
     def park_pointer(self):
         """Moves the pointer off the window, so no hover highlight lands in a screenshot."""
@@ -557,8 +632,19 @@ class Game:
         at `end` (client coordinates)."""
         sx, sy = self.to_screen(*start)
         ex, ey = self.to_screen(*end)
-        args = ["xdotool", "mousemove", "--sync", str(sx), str(sy), "sleep", "0.1",
-                "mousedown", "1", "sleep", "0.1"]
+        args = [
+            "xdotool",
+            "mousemove",
+            "--sync",
+            str(sx),
+            str(sy),
+            "sleep",
+            "0.1",
+            "mousedown",
+            "1",
+            "sleep",
+            "0.1",
+        ]
         for i in range(1, steps + 1):
             x = sx + (ex - sx) * i // steps
             y = sy + (ey - sy) * i // steps
@@ -571,7 +657,10 @@ class Game:
     def shot(self):
         data = subprocess.run(
             ["import", "-silent", "-window", str(self.window), "-depth", "8", "ppm:-"],
-            env=self.env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL).stdout
+            env=self.env,
+            stdout=subprocess.PIPE,
+            stderr=subprocess.DEVNULL,
+        ).stdout
         if not data:
             raise Failure("could not take a screenshot of the window")
         return Image(data)
@@ -603,6 +692,7 @@ class Game:
             same = board == previous[0]
             previous[0] = board
             return board if same else None
+
         return wait_for(settled, timeout, "the board to settle", interval=0.1)
 
     def wait_balls(self, timeout=START_TIMEOUT):
@@ -613,6 +703,7 @@ class Game:
             self.assert_running()
             board = self.read_board()
             return board if balls(board) else None
+
         wait_for(ready, timeout, "balls on the board")
         return self.stable_board()
 
@@ -630,7 +721,7 @@ class Game:
         move and keeps the selection."""
         outcomes = set()
         for selected in self.selection:
-            for occ in ((True, False) if occupied is None else (occupied,)):
+            for occ in (True, False) if occupied is None else (occupied,):
                 if cell == selected:
                     outcomes.add(None)
                 elif selected is None or occ:
@@ -662,16 +753,22 @@ class Game:
         emptied source); a failure when the move plainly did not happen."""
         colour = before[source]
         try:
-            wait_for(lambda: self.read_board()[target] == colour, STEP_TIMEOUT,
-                     "the ball to arrive")
+            wait_for(
+                lambda: self.read_board()[target] == colour, STEP_TIMEOUT, "the ball to arrive"
+            )
         except Failure:
             after = self.stable_board()
-            if after[target] not in (0, colour) or after[source] != colour \
-                    or target not in reachable(after, source):
+            if (
+                after[target] not in (0, colour)
+                or after[source] != colour
+                or target not in reachable(after, source)
+            ):
                 log(f"before:\n{picture(before)}\nafter:\n{picture(after)}")
                 return False
-            raise Failure(f"the {COLOUR_NAMES[colour]} ball on {source} did not move to "
-                          f"{target}.\nbefore:\n{picture(before)}\nafter:\n{picture(after)}")
+            raise Failure(
+                f"the {COLOUR_NAMES[colour]} ball on {source} did not move to "
+                f"{target}.\nbefore:\n{picture(before)}\nafter:\n{picture(after)}"
+            )
         after = self.stable_board()
         # A ball of another colour on the source has dropped there after ours left.
         if after[target] == colour and after[source] != colour:
@@ -687,8 +784,10 @@ class Game:
             before = self.stable_board()
             source, target = self.choose_move(before)
             colour = before[source]
-            log(f"move {'by drag' if by_drag else 'by clicks'}: {COLOUR_NAMES[colour]} "
-                f"{source} -> {target}")
+            log(
+                f"move {'by drag' if by_drag else 'by clicks'}: {COLOUR_NAMES[colour]} "
+                f"{source} -> {target}"
+            )
             if by_drag:
                 self.drag(self.cell_centre(source), self.cell_centre(target))
                 self.track_click(source, occupied=True)
@@ -766,8 +865,10 @@ def test_walled_off_refused(game):
         if after[source] == board[source]:
             break
         if len(lost_balls(board, after)) < 4:  # not a line that a timed drop completed
-            raise Failure(f"a drag released off the board moved the ball on {source}:\n"
-                          f"{picture(board)}\n->\n{picture(after)}")
+            raise Failure(
+                f"a drag released off the board moved the ball on {source}:\n"
+                f"{picture(board)}\n->\n{picture(after)}"
+            )
         log("a line completed by a timed drop took the ball; trying again")
     else:
         raise Failure("timed drops kept spoiling the off-board drags")
@@ -782,8 +883,9 @@ def test_walled_off_refused(game):
                 break
             game.move()
         else:
-            raise Failure("twelve moves left no free cell walled off from a ball:\n"
-                          + picture(board))
+            raise Failure(
+                "twelve moves left no free cell walled off from a ball:\n" + picture(board)
+            )
         source, target = random.choice(pairs)
         colour = board[source]
         log(f"{COLOUR_NAMES[colour]} {source} is walled off from {target}:\n{picture(board)}")
@@ -794,8 +896,10 @@ def test_walled_off_refused(game):
         if after[source] == colour:
             break
         if after[target] == colour:
-            raise Failure(f"the ball on {source} moved to the walled-off {target}:\n"
-                          f"{picture(board)}\n->\n{picture(after)}")
+            raise Failure(
+                f"the ball on {source} moved to the walled-off {target}:\n"
+                f"{picture(board)}\n->\n{picture(after)}"
+            )
         log("a line completed by a timed drop took the ball; trying again")
     else:
         raise Failure("timed drops kept spoiling the walled-off moves")
@@ -805,8 +909,7 @@ def test_walled_off_refused(game):
         return
     # The refused ball stays selected: a click on a reachable free cell now moves it.
     game.selection = {source}
-    reach = {c: d for c, d in reachable(after, source).items()
-             if not forms_line(after, source, c)}
+    reach = {c: d for c, d in reachable(after, source).items() if not forms_line(after, source, c)}
     if reach:
         target = max(reach, key=reach.get)
         log(f"clicking {target} moves the still selected ball")
@@ -823,9 +926,11 @@ def pause_picture_area(game):
 
 def wait_shot(game, test, what):
     """The first screenshot of the window for which `test(shot)` holds."""
+
     def check():
         image = game.shot()
         return image if test(image) else None
+
     return wait_for(check, STEP_TIMEOUT, what)
 
 
@@ -849,8 +954,10 @@ def quiet_check_possible(game):
     after start-up), which would switch the drop timer on again by itself."""
     if time.monotonic() - game.launched + QUIET_TIME < 18:
         return True
-    log("too late in the game to wait out a drop interval before the resume tick; "
-        "not checking that no balls drop")
+    log(
+        "too late in the game to wait out a drop interval before the resume tick; "
+        "not checking that no balls drop"
+    )
     return False
 
 
@@ -866,21 +973,33 @@ def test_pause(game):
 
     game.click(*button)
     game.park_pointer()
-    paused = wait_shot(game, lambda img: running.changed_fraction(img, *area) > 0.1,
-                       "the pause button to show the paused picture")
-    log(f"the paused picture differs in {running.changed_fraction(paused, *area):.0%} of the "
-        "button's middle")
+    paused = wait_shot(
+        game,
+        lambda img: running.changed_fraction(img, *area) > 0.1,
+        "the pause button to show the paused picture",
+    )
+    log(
+        f"the paused picture differs in {running.changed_fraction(paused, *area):.0%} of the "
+        "button's middle"
+    )
     if quiet_check_possible(game):
         time.sleep(QUIET_TIME)
     later = game.stable_board()
     if later != board:
-        raise Failure("balls dropped while the game was paused:\n" + picture(board) + "\n->\n"
-                      + picture(later))
+        raise Failure(
+            "balls dropped while the game was paused:\n"
+            + picture(board)
+            + "\n->\n"
+            + picture(later)
+        )
 
     game.click(*button)
     game.park_pointer()
-    wait_shot(game, lambda img: running.changed_fraction(img, *area) < 0.02,
-              "the pause button to show the running picture again")
+    wait_shot(
+        game,
+        lambda img: running.changed_fraction(img, *area) < 0.02,
+        "the pause button to show the running picture again",
+    )
 
 
 RESULTS_ABC = b"300=Ann\r\n1200=Bob\r\n45=Cy\r\n"
@@ -913,8 +1032,11 @@ def test_best_ever(game):
 
     game.click(*face)
     game.park_pointer()
-    shown = wait_shot(game, lambda img: before.changed_fraction(img, *board_area) > 0.3,
-                      "the Best Ever panel over the board")
+    shown = wait_shot(
+        game,
+        lambda img: before.changed_fraction(img, *board_area) > 0.3,
+        "the Best Ever panel over the board",
+    )
     log(f"the panel changed {before.changed_fraction(shown, *board_area):.0%} of the board area")
 
     # The table lists the three results by score: 1200 (four digits) above 300 above 45, so
@@ -922,8 +1044,9 @@ def test_best_ever(game):
     scores = text_rows(shown, u, 4 * u - 2, u + 2, 12 * u)
     log(f"score column text rows (top, bottom, left, right): {scores}")
     if len(scores) != 3:
-        raise Failure(f"expected three results in the score column, found {len(scores)} rows "
-                      "of text")
+        raise Failure(
+            f"expected three results in the score column, found {len(scores)} rows " "of text"
+        )
     widths = [right - left for _, _, left, right in scores]
     if not widths[0] > widths[1] > widths[2]:
         raise Failure(f"the scores are not listed 1200, 300, 45: text widths {widths}")
@@ -935,8 +1058,11 @@ def test_best_ever(game):
     # without pausing or resuming play.
     game.click(6 * u, 13 * u + u // 2)
     game.park_pointer()
-    hidden = wait_shot(game, lambda img: before.changed_fraction(img, *board_area) < 0.02,
-                       "the Best Ever panel to hide and show the board as before")
+    hidden = wait_shot(
+        game,
+        lambda img: before.changed_fraction(img, *board_area) < 0.02,
+        "the Best Ever panel to hide and show the board as before",
+    )
     area = pause_picture_area(game)
     if before.changed_fraction(hidden, *area) > 0.02:
         raise Failure("the pause button changed its picture while hiding the Best Ever panel")
@@ -966,8 +1092,9 @@ def test_restart_yes(game):
     after = game.stable_board()
     log(f"{len(balls(after))} balls after Yes")
     if len(balls(after)) >= len(balls(board)) or after == board:
-        raise Failure("Yes did not start a new game:\n" + picture(board) + "\n->\n"
-                      + picture(after))
+        raise Failure(
+            "Yes did not start a new game:\n" + picture(board) + "\n->\n" + picture(after)
+        )
 
 
 def test_restart_no(game):
@@ -1175,14 +1302,19 @@ TESTS = {
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--list", action="store_true",
-                        help="print the names of the tests, one a line, in their order, and stop")
+    parser.add_argument(
+        "--list",
+        action="store_true",
+        help="print the names of the tests, one a line, in their order, and stop",
+    )
     parser.add_argument("--binary")
     parser.add_argument("--test", choices=sorted(TESTS))
-    parser.add_argument("--in-place", action="store_true",
-                        help="run the binary where it lies, not a copy of it")
-    parser.add_argument("--artifacts", default=os.path.join(tempfile.gettempdir(),
-                                                            "orbalon-e2e-artifacts"))
+    parser.add_argument(
+        "--in-place", action="store_true", help="run the binary where it lies, not a copy of it"
+    )
+    parser.add_argument(
+        "--artifacts", default=os.path.join(tempfile.gettempdir(), "orbalon-e2e-artifacts")
+    )
     args = parser.parse_args()
     # The build registers one test for each name listed here (tests/e2e/CMakeLists.txt).
     if args.list:
@@ -1227,8 +1359,9 @@ def main():
             game.stop()
         display.stop()
         shutil.rmtree(workdir, ignore_errors=True)
-    print(f"{'PASS' if ok else 'FAIL'} {args.test} in {time.monotonic() - started:.1f} s",
-          flush=True)
+    print(
+        f"{'PASS' if ok else 'FAIL'} {args.test} in {time.monotonic() - started:.1f} s", flush=True
+    )
     return 0 if ok else 1
 
 

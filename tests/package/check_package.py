@@ -20,15 +20,15 @@ import time
 
 APP_ID = "io.github.orbalon.Orbalon"
 ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
-EXPECTED = (
-    ["./usr/games/orbalon",
-     f"./usr/share/applications/{APP_ID}.desktop",
-     f"./usr/share/metainfo/{APP_ID}.metainfo.xml",
-     "./usr/share/man/man6/orbalon.6.gz",
-     "./usr/share/doc/orbalon/copyright",
-     "./usr/share/doc/orbalon/changelog.gz",
-     f"./usr/share/icons/hicolor/scalable/apps/{APP_ID}.svg"]
-    + [f"./usr/share/icons/hicolor/{n}x{n}/apps/{APP_ID}.png" for n in ICON_SIZES])
+EXPECTED = [
+    "./usr/games/orbalon",
+    f"./usr/share/applications/{APP_ID}.desktop",
+    f"./usr/share/metainfo/{APP_ID}.metainfo.xml",
+    "./usr/share/man/man6/orbalon.6.gz",
+    "./usr/share/doc/orbalon/copyright",
+    "./usr/share/doc/orbalon/changelog.gz",
+    f"./usr/share/icons/hicolor/scalable/apps/{APP_ID}.svg",
+] + [f"./usr/share/icons/hicolor/{n}x{n}/apps/{APP_ID}.png" for n in ICON_SIZES]
 
 
 def fail(message):
@@ -48,15 +48,15 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--source", required=True)
     parser.add_argument("--out", required=True)
-    parser.add_argument("--artifacts", default=os.path.join(tempfile.gettempdir(),
-                                                            "orbalon-e2e-artifacts"))
+    parser.add_argument(
+        "--artifacts", default=os.path.join(tempfile.gettempdir(), "orbalon-e2e-artifacts")
+    )
     args = parser.parse_args()
     started = time.monotonic()
 
     shutil.rmtree(args.out, ignore_errors=True)
-    report = output_of([os.path.join(args.source, "dev"), "package", args.out],
-                       cwd=args.source)
-    print(report[report.find("== lintian"):], flush=True)
+    report = output_of([os.path.join(args.source, "dev"), "package", args.out], cwd=args.source)
+    print(report[report.find("== lintian") :], flush=True)
     print(f"./dev package took {time.monotonic() - started:.0f} s", flush=True)
     debs = [f for f in os.listdir(args.out) if f.endswith(".deb")]
     if debs != ["orbalon_1.0.0_amd64.deb"]:
@@ -68,8 +68,9 @@ def main():
     missing = [p for p in EXPECTED if p not in paths]
     if missing:
         fail(f"the package lacks {missing}:\n{listing}")
-    fields = {name: output_of(["dpkg-deb", "-f", deb, name]).strip()
-              for name in ("Section", "Depends")}
+    fields = {
+        name: output_of(["dpkg-deb", "-f", deb, name]).strip() for name in ("Section", "Depends")
+    }
     if fields["Section"] != "games":
         fail(f"section {fields['Section']!r}")
     # Found by dpkg-shlibdeps from the libraries the game links.
@@ -86,9 +87,19 @@ def main():
             fail(f"the packaged executable is not stripped: {kind}")
         print(f"installed into {root}; running {binary} as a player", flush=True)
         e2e = os.path.join(args.source, "tests/e2e/run_e2e.py")
-        code = subprocess.run([sys.executable, e2e, "--binary", binary, "--in-place",
-                               "--test", "record_read_only_folder",
-                               "--artifacts", os.path.join(args.artifacts, "package")]).returncode
+        code = subprocess.run(
+            [
+                sys.executable,
+                e2e,
+                "--binary",
+                binary,
+                "--in-place",
+                "--test",
+                "record_read_only_folder",
+                "--artifacts",
+                os.path.join(args.artifacts, "package"),
+            ]
+        ).returncode
         if code != 0:
             fail("the installed game did not keep its result in the player's data folder")
     finally:
