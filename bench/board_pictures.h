@@ -1,24 +1,18 @@
 #pragma once
-// Boards for the benchmarks, drawn as pictures: ten rows of ten characters, '.' a free cell,
-// '1'..'5' a ball of that colour.
+// Boards for the benchmarks, drawn as pictures and read by BoardFromPicture
+// (tests/support/board_picture.h, which also has the EmptyBoard).
 
 #include "board/rules/board_rules.h"
+#include "tests/support/board_picture.h"
 
-#include <array>
 #include <optional>
 #include <random>
 #include <utility>
 
-using BoardPicture = std::array<const char *, 10>;
-
-TValueGrid GridOf(const BoardPicture &rows);
-
-// A board with nothing on it: the flood fill visits all 100 cells.
-extern const BoardPicture EmptyBoard;
 // A wall of balls that the path has to wind around, the long way across the whole board.
-extern const BoardPicture WindingBoard;
+extern const std::string_view WindingBoard;
 // A crowded board late in a game: few free cells in small pockets.
-extern const BoardPicture CrowdedBoard;
+extern const std::string_view CrowdedBoard;
 
 // A ball and a free cell that a path reaches, picked at random; none on a board where no ball
 // can move.

@@ -8,9 +8,8 @@ namespace {
 
 // Reachability between two opposite corners of a board (the target the farthest the flood fill
 // can be), the grid left as it was after each call.
-void ReachAcross(benchmark::State &state, const BoardPicture &board, int32_t source,
-                 int32_t target) {
-    TValueGrid grid = GridOf(board);
+void ReachAcross(benchmark::State &state, std::string_view board, int32_t source, int32_t target) {
+    TValueGrid grid = BoardFromPicture(board);
     for (auto _ : state) {
         bool reached = CanReachGrid(grid, source, target);
         benchmark::DoNotOptimize(reached);
@@ -29,8 +28,8 @@ void BM_CanReachGridCrowded(benchmark::State &state) {
 }
 
 // All four line searches through one cell: what CheckLines asks of the rules for every ball.
-void FourLines(benchmark::State &state, const BoardPicture &board, int32_t index) {
-    const TValueGrid grid = GridOf(board);
+void FourLines(benchmark::State &state, std::string_view board, int32_t index) {
+    const TValueGrid grid = BoardFromPicture(board);
     for (auto _ : state) {
         for (TLineKind kind : {TLineKind::Vertical, TLineKind::Horizontal, TLineKind::DiagonalDown,
                                TLineKind::DiagonalUp}) {
@@ -45,10 +44,20 @@ void BM_FindLineFourWaysCrowded(benchmark::State &state) {
 }
 
 // A board whose centre lies on a full row, a full column and both full diagonals of one colour.
-const BoardPicture StarBoard = {
-    "3...3...3.", ".3..3..3..", "..3.3.3...", "...333....", "3333333333",
-    "...333....", "..3.3.3...", ".3..3..3..", "3...3...3.", "....3....3",
-};
+// clang-format off
+const std::string_view StarBoard = R"(
+    3...3...3.
+    .3..3..3..
+    ..3.3.3...
+    ...333....
+    3333333333
+    ...333....
+    ..3.3.3...
+    .3..3..3..
+    3...3...3.
+    ....3....3
+)";
+// clang-format on
 
 void BM_FindLineFourWaysAllFound(benchmark::State &state) {
     FourLines(state, StarBoard, 44);

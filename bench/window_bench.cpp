@@ -7,8 +7,7 @@
 #include "bench/percentile.h"
 #include "display/display_change.h"
 #include "display/sys_params.h"
-#include "platform/dialogs.h"
-#include "platform/system.h"
+#include "tests/support/doubles.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -28,15 +27,11 @@
 
 namespace {
 
-// The window with scripted dialogs (answering No and Cancel, so nothing waits), a fixed clock,
-// a seeded generator and a private program folder.
+// The window with the test doubles: scripted dialogs (answering No and Cancel, so nothing
+// waits), a fixed clock, a seeded generator and a private program and results folder.
 class BenchWindow {
 public:
     BenchWindow() {
-        SetDialogs(&dialogs_);
-        SetClock(&clock_);
-        SetRandom(&random_);
-        SetProgramFolder(folder_.path());
         form_ = std::make_unique<TMainForm>();
         form_->show();
         if (!QTest::qWaitForWindowExposed(form_.get()))
@@ -45,23 +40,16 @@ public:
     ~BenchWindow() {
         form_.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        SetDialogs(nullptr);
-        SetClock(nullptr);
-        SetRandom(nullptr);
-        SetProgramFolder(QString());
     }
     BenchWindow(const BenchWindow &) = delete;
     BenchWindow &operator=(const BenchWindow &) = delete;
 
     TMainForm &Form() { return *form_; }
-    void Tick(uint32_t ms) { clock_.now += ms; }
-    void ClearRecords() { dialogs_.records.clear(); }
+    void Tick(uint32_t ms) { doubles_.clock.now += ms; }
+    void ClearRecords() { doubles_.dialogs.records.clear(); }
 
 private:
-    ScriptedDialogs dialogs_;
-    TFixedClock clock_;
-    TSeededRandom random_{7u};
-    QTemporaryDir folder_;
+    TTestDoubles doubles_{7u};
     std::unique_ptr<TMainForm> form_;
 };
 

@@ -1,14 +1,9 @@
 #pragma once
 // The game's three dialogs behind one interface: a message, a Yes/No confirmation and a text
 // query. The real ones are modal Qt dialogs (timers keep firing while they are open); tests
-// install ScriptedDialogs, which records every text and gives the answers the test sets.
+// install scripted ones (tests/support/doubles.h) that record every text and give set answers.
 
 #include <QString>
-#include <QStringList>
-
-#include <deque>
-#include <functional>
-#include <optional>
 
 class TDialogs {
 public:
@@ -25,26 +20,6 @@ public:
     void ShowMessage(const QString &text) override;
     bool ConfirmYesNo(const QString &text) override;
     bool InputQuery(const QString &caption, const QString &prompt, QString &value) override;
-};
-
-class ScriptedDialogs : public TDialogs {
-public:
-    struct Record {
-        QString kind; // "message", "confirm" or "input"
-        QString text; // the message, the question, or caption + "|" + prompt + "|" + preset
-    };
-
-    void ShowMessage(const QString &text) override;
-    bool ConfirmYesNo(const QString &text) override;
-    bool InputQuery(const QString &caption, const QString &prompt, QString &value) override;
-
-    QStringList Messages() const;
-    std::vector<Record> records;
-    // Answers used in turn; an empty queue answers No and Cancel.
-    std::deque<bool> confirmAnswers;
-    std::deque<std::optional<QString>> inputAnswers; // nullopt = Cancel
-    // Runs while a dialog is "open", to play the part of events arriving during a modal loop.
-    std::function<void(const Record &)> whileOpen;
 };
 
 // The dialogs in use; the real ones unless a test installed others.

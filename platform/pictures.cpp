@@ -4,46 +4,19 @@
 
 #include <QPainter>
 
-#include <random>
+#include <utility>
 
 namespace {
-int pendingFailures = 0;
-int raisedFailures = 0;
-double failProbability = 0.0;
-std::mt19937 failRandom;
+std::function<void()> pictureHook;
 } // namespace
 
 namespace PictureFaults {
-void FailNext(int count) {
-    pendingFailures = count;
-}
-void FailRandomly(double probability, unsigned seed) {
-    failProbability = probability;
-    failRandom.seed(seed);
-}
-int Pending() {
-    return pendingFailures;
-}
-int Raised() {
-    return raisedFailures;
-}
-void Reset() {
-    pendingFailures = 0;
-    raisedFailures = 0;
-    failProbability = 0.0;
+void SetHook(std::function<void()> hook) {
+    pictureHook = std::move(hook);
 }
 void Check() {
-    bool fail = false;
-    if (pendingFailures > 0) {
-        --pendingFailures;
-        fail = true;
-    } else if (failProbability > 0.0) {
-        fail = std::uniform_real_distribution<double>(0.0, 1.0)(failRandom) < failProbability;
-    }
-    if (fail) {
-        ++raisedFailures;
-        throw EPictureError();
-    }
+    if (pictureHook)
+        pictureHook();
 }
 } // namespace PictureFaults
 

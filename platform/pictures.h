@@ -1,12 +1,13 @@
 #pragma once
-// Pictures: image lists of equally sized pictures with masks, and the one place where a
-// button's picture changes. That place can be told to fail, so the game's message-and-retry
-// handling of picture failures can be exercised for real.
+// Pictures: image lists of equally sized pictures with masks, and the seam in front of every
+// change of a button's picture, where tests make a change fail, so the game's message-and-retry
+// handling of picture failures runs for real.
 
 #include <QImage>
 #include <QObject>
 #include <QPixmap>
 
+#include <functional>
 #include <stdexcept>
 #include <vector>
 
@@ -16,14 +17,11 @@ public:
         : std::runtime_error("The picture could not be changed") {}
 };
 
-// Test hook for picture failures. Each call of Check() consumes one armed failure and throws.
+// The one place a button's picture changes calls Check() first. The game sets no hook, so
+// nothing fails on purpose; tests set one that throws EPictureError when they want a failure
+// (tests/support/doubles.h).
 namespace PictureFaults {
-void FailNext(int count);
-// Fail each picture change with the given probability (0 switches it off); seeded for repeats.
-void FailRandomly(double probability, unsigned seed);
-int Pending();
-int Raised();
-void Reset();
+void SetHook(std::function<void()> hook); // an empty hook: pictures never fail on purpose
 void Check();
 } // namespace PictureFaults
 

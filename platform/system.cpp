@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <random>
 #include <unistd.h>
 
 namespace {
@@ -61,12 +62,6 @@ bool CanCreateFilesIn(const QString &folder) {
     return true;
 }
 } // namespace
-
-int32_t TSeededRandom::Random(int32_t n) {
-    if (n <= 0)
-        return 0;
-    return std::uniform_int_distribution<int32_t>(0, n - 1)(engine_);
-}
 
 TClock &Clock() {
     static SystemClock system;

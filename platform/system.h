@@ -1,11 +1,11 @@
 #pragma once
 // The clock, the random numbers, the program's folder and the folder of "Results.txt":
-// injectable, so tests fix time, seed and where the results live.
+// injectable, so tests fix time, seed and where the results live (their stand-ins live with the
+// tests, in tests/support/doubles.h).
 
 #include <QString>
 
 #include <cstdint>
-#include <random>
 
 class TClock {
 public:
@@ -21,25 +21,6 @@ public:
     virtual void Randomize() = 0;
     // A uniform integer 0..n-1 (0 when n <= 0).
     virtual int32_t Random(int32_t n) = 0;
-};
-
-// A fixed clock for tests: it reads what the test sets.
-class TFixedClock : public TClock {
-public:
-    uint32_t now = 0;
-    uint32_t GetTickCount() override { return now; }
-};
-
-// A generator whose Randomize() keeps the seed a test gave it, so runs repeat.
-class TSeededRandom : public TRandom {
-public:
-    explicit TSeededRandom(uint32_t seed)
-        : engine_(seed) {}
-    void Randomize() override {}
-    int32_t Random(int32_t n) override;
-
-private:
-    std::mt19937 engine_;
 };
 
 TClock &Clock();

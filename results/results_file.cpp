@@ -19,7 +19,7 @@
 #include <sys/stat.h>
 
 namespace {
-int saveFault = -1;
+TResultsWriter resultsWriter;
 
 // How long recording waits for another copy of the game to finish its save.
 constexpr int LockWaitMs = 5000;
@@ -163,17 +163,12 @@ void WriteResultsFile(const std::vector<std::string> &lines) {
     if (::stat(target.constData(), &old) == 0 && S_ISREG(old.st_mode))
         (void)::fchmod(file.get(), old.st_mode & 07777);
 
-    const int fault = saveFault;
-    saveFault = -1;
     size_t written = 0;
     while (written < bytes.size()) {
-        size_t count = bytes.size() - written;
-        if (fault >= 0) {
-            if (written >= static_cast<size_t>(fault))
-                Fail("Cannot save", Reason(ENOSPC) + " (test fault)");
-            count = std::min(count, static_cast<size_t>(fault) - written);
-        }
-        const ssize_t done = ::write(file.get(), bytes.data() + written, count);
+        const size_t count = bytes.size() - written;
+        const char *from = bytes.data() + written;
+        const ssize_t done = resultsWriter ? resultsWriter(file.get(), from, count)
+                                           : ::write(file.get(), from, count);
         if (done < 0 && errno == EINTR)
             continue;
         if (done < 0)
@@ -182,8 +177,6 @@ void WriteResultsFile(const std::vector<std::string> &lines) {
             Fail("Cannot save", Reason(ENOSPC));
         written += static_cast<size_t>(done);
     }
-    if (fault >= 0) // a fault at or past the end strikes the last write
-        Fail("Cannot save", Reason(ENOSPC) + " (test fault)");
     // Only once the bytes are on the disk may the new file replace the old one: a full disk
     // or an I/O error shows here, with a rename the old file would already be gone.
     if (::fsync(file.get()) != 0)
@@ -237,6 +230,6 @@ QString DecodeResultLine(std::string_view line) {
     return DecodeResultText(line, IsValidUtf8(line));
 }
 
-void SetSaveFault(int bytesBeforeFailure) {
-    saveFault = bytesBeforeFailure;
+void SetResultsWriter(TResultsWriter writer) {
+    resultsWriter = std::move(writer);
 }

@@ -5,6 +5,10 @@
 
 #include <QString>
 
+#include <sys/types.h>
+
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -72,6 +76,8 @@ private:
 QString DecodeResultText(std::string_view bytes, bool utf8);
 QString DecodeResultLine(std::string_view line);
 
-// Tests only: the next save fails after writing `bytesBeforeFailure` bytes, as on a full disk
-// (once; a negative value cancels the fault).
-void SetSaveFault(int bytesBeforeFailure);
+// The one call that puts a save's bytes into its temporary file: ::write(2) in the game. Tests
+// put a writer here that fails part way, as a full disk does (tests/support/doubles.h); the
+// real faults (a lowered file-size limit, a killed process) are proven with real processes.
+using TResultsWriter = std::function<ssize_t(int fd, const void *bytes, size_t count)>;
+void SetResultsWriter(TResultsWriter writer); // an empty writer: ::write again

@@ -95,18 +95,20 @@ using Look = FormTest;
 
 TEST_F(Look, theBoardShowsEachBallInItsColourAndNothingOnFreeCells) {
     TMainForm &f = MakeForm();
-    SetBoard({
-        "1.........",
-        ".2........",
-        "..3.......",
-        "...4......",
-        "....5.....",
-        "..........",
-        "54321.....",
-        "..........",
-        ".........5",
-        "1........1",
-    });
+    // clang-format off
+    SetBoard(R"(
+        1.........
+        .2........
+        ..3.......
+        ...4......
+        ....5.....
+        ..........
+        54321.....
+        ..........
+        .........5
+        1........1
+    )");
+    // clang-format on
     const QImage shot = f.grab().toImage();
     const QRgb face = MeanAround(shot, Cell(10, 1)->x() + 19, Cell(10, 1)->y() + 19, 6);
     for (int X = 1; X <= 10; ++X)

@@ -157,7 +157,7 @@ TEST_F(StartUp, pictureFailuresWhileBuildingAreReportedByPlaceAndRetried) {
     TMainForm &f = MakeForm(false);
     f.FreeTable();
     // The first picture change of CreateTable empties cell (1, 1): let it fail twice.
-    PictureFaults::FailNext(2);
+    pictureFaults.FailNext(2);
     f.CreateTable();
     EXPECT_EQ(dialogs.Messages(), QStringList({"CreateTable 1", "CreateTable 1"}));
     EXPECT_FALSE(Cell(1, 1)->HasGlyph());
@@ -176,7 +176,7 @@ TEST_F(StartUp, pictureFailuresWhileBuildingAreReportedByPlaceAndRetried) {
 TEST_F(StartUp, aPictureThatWillNotChangeIsGivenUpAfterSixAttemptsAndTheBoardIsStillBuilt) {
     TMainForm &f = MakeForm(false);
     f.FreeTable();
-    PictureFaults::FailNext(6);
+    pictureFaults.FailNext(6);
     f.CreateTable();
     EXPECT_EQ(dialogs.Messages(), QStringList(6, QStringLiteral("CreateTable 1")));
     FlushDeletes();
@@ -191,7 +191,7 @@ TEST_F(StartUp, aNewGameIsNotCutShortByAPauseButtonPictureThatWillNotChange) {
     TMainForm &f = MakeForm();
     f.GameOver = true;
     f.PanelGameOver->show();
-    PictureFaults::FailNext(6);
+    pictureFaults.FailNext(6);
     f.ActionNewGameExecute(nullptr);
     EXPECT_FALSE(f.GameOver);
     EXPECT_FALSE(f.PanelGameOver->isVisible());
@@ -199,7 +199,7 @@ TEST_F(StartUp, aNewGameIsNotCutShortByAPauseButtonPictureThatWillNotChange) {
 }
 
 TEST_F(StartUp, theWindowIsMadeEvenWhenPicturesFailFromTheStart) {
-    PictureFaults::FailNext(1);
+    pictureFaults.FailNext(1);
     TMainForm &f = MakeForm();
     EXPECT_EQ(RuntimeButtonCount(), 115);
     EXPECT_FALSE(f.GameOver);

@@ -31,9 +31,9 @@ class BoardTest : public FormTest {
 protected:
     // The window after its first game, with a board the test draws and nothing else pending:
     // no message recorded, no cell looked up, nothing selected.
-    TMainForm &MakeBoard(const BoardPicture &rows) {
+    TMainForm &MakeBoard(std::string_view picture) {
         TMainForm &f = MakeForm();
-        SetBoard(rows);
+        SetBoard(picture);
         f.CurrentButton = nullptr;
         f.SourceIndex = -1;
         f.DestIndex = -1;
@@ -44,33 +44,27 @@ protected:
     // A full board without any two equal neighbours in the four line directions, so no ball on
     // it completes a line, with the listed cells free.
     void SetFullBoardExcept(std::initializer_list<int> freeCells) {
-        std::array<std::string, 10> rows;
-        for (int Y = 1; Y <= 10; ++Y)
-            for (int X = 1; X <= 10; ++X)
-                rows[static_cast<size_t>(Y - 1)] += static_cast<char>('1' + (X + 2 * Y) % 5);
+        TValueGrid values{};
+        for (int32_t i = 0; i < 100; ++i)
+            values[static_cast<size_t>(i)] = 1 + (CellX(i) + 2 * CellY(i)) % 5;
         for (int i : freeCells)
-            rows[static_cast<size_t>(CellY(i) - 1)][static_cast<size_t>(CellX(i) - 1)] = '.';
-        BoardPicture view;
-        for (size_t k = 0; k < 10; ++k)
-            view[k] = rows[k].c_str();
-        SetBoard(view);
+            values[static_cast<size_t>(i)] = 0;
+        SetBoard(values);
     }
 
     // The board's hidden cell buttons as a picture: 'x' hidden, '.' shown.
-    std::array<std::string, 10> Hidden() {
-        std::array<std::string, 10> rows;
+    TPictureRows Hidden() {
+        TPictureRows rows;
         for (int Y = 1; Y <= 10; ++Y)
             for (int X = 1; X <= 10; ++X)
                 rows[static_cast<size_t>(Y - 1)] += Cell(X, Y)->isHidden() ? 'x' : '.';
         return rows;
     }
 
-    static std::array<std::string, 10> Rows(const BoardPicture &rows) {
-        std::array<std::string, 10> out;
-        for (size_t k = 0; k < 10; ++k)
-            out[k] = rows[k];
-        return out;
-    }
+    // The rows of a board picture, to compare with Board().
+    static TPictureRows Rows(std::string_view picture) { return PictureRows(picture); }
+    // The rows of a picture of hidden buttons, to compare with Hidden().
+    static TPictureRows HiddenRows(std::string_view picture) { return PictureRows(picture, ".x"); }
 
     // Whether a button shows picture `colour` of the ball list.
     bool ShowsBall(const TBitBtn *button, int colour) {

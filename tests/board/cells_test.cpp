@@ -5,9 +5,20 @@
 #include "platform/pictures.h"
 
 namespace {
-constexpr BoardPicture Sparse
-    = {"..........", "..........", "..........", "..........", "..........",
-       ".......4..", "..........", "..........", "..........", "........2."};
+// clang-format off
+constexpr std::string_view Sparse = R"(
+    ..........
+    ..........
+    ..........
+    ..........
+    ..........
+    .......4..
+    ..........
+    ..........
+    ..........
+    ........2.
+)";
+// clang-format on
 } // namespace
 
 using CellsTest = BoardTest;
@@ -37,7 +48,7 @@ TEST_F(CellsTest, freeCellsAreThoseBelowOneSoAMarkedCellCountsAsFree) {
 
 TEST_F(CellsTest, assignButtonRetriesAFailingPictureWithItsMessage) {
     TMainForm &f = MakeBoard(Sparse);
-    PictureFaults::FailNext(2);
+    pictureFaults.FailNext(2);
     EXPECT_TRUE(f.AssignButton(0, 3));
     EXPECT_EQ(dialogs.Messages(), QStringList({"AssignButton", "AssignButton"}));
     EXPECT_EQ(f.CellValue(0), 3);
@@ -46,11 +57,11 @@ TEST_F(CellsTest, assignButtonRetriesAFailingPictureWithItsMessage) {
 
 TEST_F(CellsTest, assignButtonGivesUpAfterSixFailuresAndLeavesTheCellEmpty) {
     TMainForm &f = MakeBoard(Sparse);
-    PictureFaults::FailNext(10);
+    pictureFaults.FailNext(10);
     EXPECT_THROW(f.AssignButton(0, 3), EPictureError);
     EXPECT_EQ(dialogs.Messages(), QStringList(6, "AssignButton"));
     EXPECT_EQ(f.CellValue(0), 0);
-    EXPECT_EQ(PictureFaults::Pending(), 4);
+    EXPECT_EQ(pictureFaults.Pending(), 4);
 }
 
 TEST_F(CellsTest, indexesOffTheBoardRaiseRangeErrors) {

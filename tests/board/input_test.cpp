@@ -7,12 +7,32 @@
 
 namespace {
 // A 1 at (2,2), a 2 at (5,5), a free cell at (9,9) walled in by 3s.
-constexpr BoardPicture Board1
-    = {"..........", ".1........", "..........", "..........", "....2.....",
-       "..........", "..........", "........3.", ".......3.3", "........3."};
-const std::array<std::string, 10> MovedTo25
-    = {"..........", "..........", "..........", "..........", ".1..2.....",
-       "..........", "..........", "........3.", ".......3.3", "........3."};
+// clang-format off
+constexpr std::string_view Board1 = R"(
+    ..........
+    .1........
+    ..........
+    ..........
+    ....2.....
+    ..........
+    ..........
+    ........3.
+    .......3.3
+    ........3.
+)";
+constexpr std::string_view MovedTo25 = R"(
+    ..........
+    ..........
+    ..........
+    ..........
+    .1..2.....
+    ..........
+    ..........
+    ........3.
+    .......3.3
+    ........3.
+)";
+// clang-format on
 } // namespace
 
 class InputTest : public BoardTest {
@@ -56,7 +76,7 @@ TEST_F(InputTest, clickOnABallThenOnAReachableFreeCellMovesIt) {
     TMainForm &f = Start();
     Click(Cell(2, 2));
     Click(Cell(2, 5));
-    EXPECT_EQ(Board(), MovedTo25);
+    EXPECT_EQ(Board(), Rows(MovedTo25));
     EXPECT_TRUE(ShowsBall(Cell(2, 5), 1));
     EXPECT_EQ(f.MoveCount, 101);
     EXPECT_EQ(f.SourceIndex, A); // the selection names the cell the ball left
@@ -74,7 +94,7 @@ TEST_F(InputTest, aWalledOffTargetLeavesTheBallSelectedForTheNextClick) {
     EXPECT_EQ(f.MoveCount, 100);
 
     Click(Cell(2, 5));
-    EXPECT_EQ(Board(), MovedTo25);
+    EXPECT_EQ(Board(), Rows(MovedTo25));
     EXPECT_EQ(f.DestIndex, F);
 }
 
@@ -92,7 +112,7 @@ TEST_F(InputTest, aFirstClickOnAFreeCellSelectsItAndASecondOnlyCountsAnEmptyMove
 TEST_F(InputTest, draggingABallOntoAReachableFreeCellMovesIt) {
     TMainForm &f = Start();
     Drag(Cell(2, 2), Cell(2, 5));
-    EXPECT_EQ(Board(), MovedTo25);
+    EXPECT_EQ(Board(), Rows(MovedTo25));
     EXPECT_EQ(f.SourceIndex, A); // the press selected it
     EXPECT_EQ(f.MoveCount, 101);
     ExpectNoDragUnderWay();
@@ -107,7 +127,7 @@ TEST_F(InputTest, theDropNamesItsCellUntilTheDragEnds) {
     EXPECT_TRUE(accept);
     f.FieldButtonDragDrop(Cell(2, 5), Cell(2, 2));
     EXPECT_EQ(f.DragTarget, F);
-    EXPECT_EQ(Board(), MovedTo25);
+    EXPECT_EQ(Board(), Rows(MovedTo25));
     f.FieldButtonEndDrag(Cell(2, 2), Cell(2, 5));
     ExpectNoDragUnderWay();
 }
@@ -157,7 +177,7 @@ TEST_F(InputTest, draggingTheSelectedBallDeselectsItAtThePressAndMovesItAtTheDro
     EXPECT_EQ(f.SourceIndex, -1);
     MoveTo(Cell(2, 5));
     Release(Cell(2, 5));
-    EXPECT_EQ(Board(), MovedTo25);
+    EXPECT_EQ(Board(), Rows(MovedTo25));
     EXPECT_EQ(f.SourceIndex, -1);
     ExpectNoDragUnderWay();
 }

@@ -11,12 +11,32 @@
 
 namespace {
 // A 1 at (2,2), a 2 at (5,5), a free cell at (9,9) walled in by 3s.
-constexpr BoardPicture Board1
-    = {"..........", ".1........", "..........", "..........", "....2.....",
-       "..........", "..........", "........3.", ".......3.3", "........3."};
-const std::array<std::string, 10> MovedTo25
-    = {"..........", "..........", "..........", "..........", ".1..2.....",
-       "..........", "..........", "........3.", ".......3.3", "........3."};
+// clang-format off
+constexpr std::string_view Board1 = R"(
+    ..........
+    .1........
+    ..........
+    ..........
+    ....2.....
+    ..........
+    ..........
+    ........3.
+    .......3.3
+    ........3.
+)";
+constexpr std::string_view MovedTo25 = R"(
+    ..........
+    ..........
+    ..........
+    ..........
+    .1..2.....
+    ..........
+    ..........
+    ........3.
+    .......3.3
+    ........3.
+)";
+// clang-format on
 } // namespace
 
 class KeyboardTest : public BoardTest {
@@ -123,7 +143,7 @@ TEST_F(KeyboardTest, spaceOnABallThenEnterOnAReachableFreeCellMovesIt) {
 
     Keys({Qt::Key_Down, Qt::Key_Down, Qt::Key_Down});
     Key(Qt::Key_Return);
-    EXPECT_EQ(Board(), MovedTo25);
+    EXPECT_EQ(Board(), Rows(MovedTo25));
     EXPECT_TRUE(ShowsBall(Cell(2, 5), 1));
     EXPECT_EQ(f.MoveCount, 101);
     EXPECT_EQ(f.SourceIndex, A); // as after a click move: the cell the ball left
@@ -270,7 +290,7 @@ TEST_F(KeyboardTest, aClickMovesTheCursorWithoutItsFrameAndTheNextKeyGoesOnFromT
     Key(Qt::Key_Down);
     EXPECT_EQ(FramedCells(), "2,3 ");
     Keys({Qt::Key_Down, Qt::Key_Down, Qt::Key_Space});
-    EXPECT_EQ(Board(), MovedTo25);
+    EXPECT_EQ(Board(), Rows(MovedTo25));
 
     // A right click moves the cursor too.
     Click(Cell(7, 7), Qt::RightButton);
@@ -286,5 +306,5 @@ TEST_F(KeyboardTest, keysWaitWhileTheMouseDragsABall) {
     EXPECT_EQ(f.KeyCursor, A);
     MoveTo(Cell(2, 5));
     Release(Cell(2, 5));
-    EXPECT_EQ(Board(), MovedTo25);
+    EXPECT_EQ(Board(), Rows(MovedTo25));
 }

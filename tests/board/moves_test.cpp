@@ -7,9 +7,20 @@
 
 namespace {
 // A 4 at (2,2) in the open; a 1 at (9,9) walled in by 3s; a 5 at (6,6).
-constexpr BoardPicture Walled
-    = {"..........", ".4........", "..........", "..........", "..........",
-       ".....5....", "..........", "........3.", ".......313", "........3."};
+// clang-format off
+constexpr std::string_view Walled = R"(
+    ..........
+    .4........
+    ..........
+    ..........
+    ..........
+    .....5....
+    ..........
+    ........3.
+    .......313
+    ........3.
+)";
+// clang-format on
 } // namespace
 
 using MovesTest = BoardTest;
@@ -18,9 +29,20 @@ TEST_F(MovesTest, moveCarriesBallAndPictureAndCountsTheMove) {
     TMainForm &f = MakeBoard(Walled);
     f.MoveCount = 100; // past the moves that drop by themselves
     EXPECT_TRUE(f.MoveBall(CellIndex(2, 2), CellIndex(7, 9)));
-    EXPECT_EQ(Board(),
-              Rows({"..........", "..........", "..........", "..........", "..........",
-                    ".....5....", "..........", "........3.", "......4313", "........3."}));
+    // clang-format off
+    EXPECT_EQ(Board(), Rows(R"(
+        ..........
+        ..........
+        ..........
+        ..........
+        ..........
+        .....5....
+        ..........
+        ........3.
+        ......4313
+        ........3.
+    )"));
+    // clang-format on
     EXPECT_TRUE(ShowsBall(Cell(7, 9), 4));
     EXPECT_FALSE(Cell(2, 2)->HasGlyph());
     EXPECT_EQ(f.MoveCount, 101);
@@ -81,7 +103,7 @@ TEST_F(MovesTest, movesWithoutALineDropDuringTheFirstFourteenOrWhilePaused) {
 TEST_F(MovesTest, aFailingPictureCopyIsReportedAndRetried) {
     TMainForm &f = MakeBoard(Walled);
     f.MoveCount = 100;
-    PictureFaults::FailNext(2);
+    pictureFaults.FailNext(2);
     EXPECT_TRUE(f.MoveBall(CellIndex(2, 2), CellIndex(3, 2)));
     EXPECT_EQ(dialogs.Messages(), QStringList({"xxx7", "xxx7"}));
     EXPECT_EQ(f.CellValue(CellIndex(3, 2)), 4);
@@ -91,7 +113,7 @@ TEST_F(MovesTest, aFailingPictureCopyIsReportedAndRetried) {
 TEST_F(MovesTest, aPictureCopyThatKeepsFailingStopsTheMoveBeforeAnyValueChanges) {
     TMainForm &f = MakeBoard(Walled);
     f.MoveCount = 100;
-    PictureFaults::FailNext(100);
+    pictureFaults.FailNext(100);
     EXPECT_THROW(f.MoveBall(CellIndex(2, 2), CellIndex(3, 2)), EPictureError);
     EXPECT_EQ(dialogs.Messages(), QStringList(6, "xxx7"));
     EXPECT_EQ(Board(), Rows(Walled));

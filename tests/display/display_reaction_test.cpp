@@ -56,9 +56,20 @@ protected:
 };
 
 // Every cell holds a ball but (5, 5), and no two neighbours match: no line can form.
-const BoardPicture OneFreeCell
-    = {"4512345123", "1234512345", "3451234512", "5123451234", "2345.23451",
-       "4512345123", "1234512345", "3451234512", "5123451234", "2345123451"};
+// clang-format off
+const std::string_view OneFreeCell = R"(
+    4512345123
+    1234512345
+    3451234512
+    5123451234
+    2345.23451
+    4512345123
+    1234512345
+    3451234512
+    5123451234
+    2345123451
+)";
+// clang-format on
 
 const QString ToLarger = QStringLiteral("message DISPLAY CHANGE\r800 x 600 => 1024 x 768");
 

@@ -3,9 +3,9 @@
 
 #include "display/display_change.h"
 #include "display/sys_params.h"
-#include "platform/dialogs.h"
 #include "tests/display/printing.h"
 #include "tests/display/screen_driver.h"
+#include "tests/support/doubles.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -52,7 +52,6 @@ private:
 class Watcher : public ::testing::Test {
 protected:
     void SetUp() override {
-        SetDialogs(&dialogs);
         dialogs.whileOpen = [this](const ScriptedDialogs::Record &record) {
             log << QStringLiteral("message ") + record.text;
             if (duringMessage)
@@ -80,10 +79,7 @@ protected:
                   canResize = allowResize;
               };
     }
-    void TearDown() override {
-        form.reset();
-        SetDialogs(nullptr);
-    }
+    void TearDown() override { form.reset(); }
 
     void ShowForm() {
         watcher->Loaded();
@@ -93,7 +89,8 @@ protected:
     QString DesignSize() const { return Size(watcher->DesignTime()); }
 
     ScreenSizeRestorer restorer; // last to go
-    ScriptedDialogs dialogs;
+    TTestDoubles doubles;
+    ScriptedDialogs &dialogs = doubles.dialogs;
     QStringList log;
     std::function<void()> duringMessage;
     std::function<void()> duringBefore;

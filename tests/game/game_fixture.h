@@ -8,31 +8,66 @@
 
 #include <QImage>
 
-inline constexpr BoardPicture WovenFullBoard = {
-    "4512345123", "1234512345", "3451234512", "5123451234", "2345123451",
-    "4512345123", "1234512345", "3451234512", "5123451234", "2345123451",
-};
+// clang-format off
+inline constexpr std::string_view WovenFullBoard = R"(
+    4512345123
+    1234512345
+    3451234512
+    5123451234
+    2345123451
+    4512345123
+    1234512345
+    3451234512
+    5123451234
+    2345123451
+)";
+// clang-format on
 
-inline constexpr BoardPicture WovenWithOneGap = {
-    "4512345123", "1234512345", "3451234512", "5123451234", "2345123451",
-    "4512345123", "1234512345", "34512.4512", "5123451234", "2345123451",
-};
+// clang-format off
+inline constexpr std::string_view WovenWithOneGap = R"(
+    4512345123
+    1234512345
+    3451234512
+    5123451234
+    2345123451
+    4512345123
+    1234512345
+    34512.4512
+    5123451234
+    2345123451
+)";
+// clang-format on
 
-inline constexpr BoardPicture WovenWithFiveGaps = {
-    "4512345123", "1234512345", "3451234512", "5123451234", "2345123451",
-    "4512345123", "12345123.5", "34512.4512", "5.23451234", "234.1.3451",
-};
+// clang-format off
+inline constexpr std::string_view WovenWithFiveGaps = R"(
+    4512345123
+    1234512345
+    3451234512
+    5123451234
+    2345123451
+    4512345123
+    12345123.5
+    34512.4512
+    5.23451234
+    234.1.3451
+)";
+// clang-format on
 
 // Two rows of balls and 80 free cells.
-inline constexpr BoardPicture TwoWovenRows = {
-    "4512345123", "1234512345", "..........", "..........", "..........",
-    "..........", "..........", "..........", "..........", "..........",
-};
-
-inline constexpr BoardPicture EmptyBoard = {
-    "..........", "..........", "..........", "..........", "..........",
-    "..........", "..........", "..........", "..........", "..........",
-};
+// clang-format off
+inline constexpr std::string_view TwoWovenRows = R"(
+    4512345123
+    1234512345
+    ..........
+    ..........
+    ..........
+    ..........
+    ..........
+    ..........
+    ..........
+    ..........
+)";
+// clang-format on
 
 class GameTest : public FormTest {
 protected:

@@ -136,18 +136,20 @@ TEST_F(Status, anOverflowingRefillBonusIsReportedAndTheGameGoesOn) {
 
 TEST_F(Status, anOverflowingScoreOfAMoveIsReportedAndTheGameGoesOn) {
     TMainForm &f = MakeForm();
-    SetBoard({
-        "1111......",
-        "..........",
-        "1.........",
-        "..........",
-        "..........",
-        "..........",
-        "..........",
-        "..........",
-        "..........",
-        ".........2",
-    });
+    // clang-format off
+    SetBoard(R"(
+        1111......
+        ..........
+        1.........
+        ..........
+        ..........
+        ..........
+        ..........
+        ..........
+        ..........
+        .........2
+    )");
+    // clang-format on
     f.Score = INT32_MAX - 3;
     const int before = TApplication::ReportedErrors();
     Click(Cell(1, 3));

@@ -159,7 +159,7 @@ TEST_F(TrackBar, aStepPictureThatFailsIsReportedWithItsNumberAndDrawnAgain) {
     };
     for (const Case &c : cases) {
         dialogs.records.clear();
-        PictureFaults::FailNext(2);
+        pictureFaults.FailNext(2);
         f.UpdateTrackBar(c.score);
         EXPECT_EQ(dialogs.Messages(), QStringList({c.message, c.message}));
         EXPECT_EQ(Steps(), c.steps);

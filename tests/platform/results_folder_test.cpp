@@ -2,6 +2,7 @@
 // in the player's data folder.
 
 #include "platform/system.h"
+#include "tests/support/doubles.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,13 +28,13 @@ protected:
             qputenv("XDG_DATA_HOME", previousDataHome);
         else
             qunsetenv("XDG_DATA_HOME");
-        SetProgramFolder(QString());
         chmod(QFile::encodeName(root.filePath("read-only")).constData(), 0700);
     }
     QStringList EntriesOf(const QString &folder) const {
         return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     }
 
+    TTestDoubles doubles; // puts the program's folder back
     QTemporaryDir root;
     bool hadDataHome = false;
     QByteArray previousDataHome;

@@ -21,9 +21,9 @@
 
 #include "app/main_form.h"
 #include "platform/application.h"
-#include "platform/dialogs.h"
 #include "platform/system.h"
 #include "results/results_file.h"
+#include "tests/support/doubles.h"
 #include "tests/support/offscreen_screen.h"
 
 #include <QDir>
@@ -38,6 +38,8 @@
 #include <vector>
 
 namespace {
+// Only the dialogs are scripted: the rest (clock, generator, folders) is the game's own, as in
+// a second copy of the game a player starts.
 class ChildDialogs : public ScriptedDialogs {
 public:
     void ShowMessage(const QString &text) override {

@@ -4,6 +4,7 @@
 #include "results/results_file.h"
 #include "results/rules/file_lines.h"
 #include "tests/results/odd_files.h"
+#include "tests/support/doubles.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,17 +21,14 @@
 using Lines = std::vector<std::string>;
 
 namespace {
-// A private working folder, so the bare name "Results.txt" lands there.
+// A private results folder, which is also the working folder.
 class ResultsFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(folder.isValid());
         previous = QDir::currentPath();
         ASSERT_TRUE(QDir::setCurrent(folder.path()));
     }
     void TearDown() override {
-        SetSaveFault(-1);
-        SetResultsFolder(QString());
         chmod(folder.path().toLocal8Bit().constData(), 0700);
         QDir::setCurrent(previous);
     }
@@ -54,7 +52,9 @@ protected:
             .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     }
 
-    QTemporaryDir folder;
+    TTestDoubles doubles;
+    QTemporaryDir &folder = doubles.folder;
+    TSaveFault &saveFault = doubles.saveFault;
     QString previous;
 };
 
@@ -81,7 +81,7 @@ TEST_F(ResultsFileTest, savesAndReadsBackTheSameBytes) {
 
 TEST_F(ResultsFileTest, aSaveThatFailsHalfWayLeavesTheOldFileWhole) {
     Put("300=Ann\r\n1200=Bob\r\n");
-    SetSaveFault(6);
+    saveFault.FailAfter(6);
     const std::string error = ErrorOf([] { WriteResultsFile({"1200=Bob", "300=Ann", "45=Cy"}); });
     EXPECT_EQ(error.rfind(Message("Cannot save"), 0), 0u) << error;
     EXPECT_EQ(FileBytesOnDisk(), QByteArray("300=Ann\r\n1200=Bob\r\n"));
@@ -93,7 +93,7 @@ TEST_F(ResultsFileTest, aSaveThatFailsHalfWayLeavesTheOldFileWhole) {
 }
 
 TEST_F(ResultsFileTest, aFailedFirstSaveCreatesNoFile) {
-    SetSaveFault(0);
+    saveFault.FailAfter(0);
     EXPECT_NE(ErrorOf([] { WriteResultsFile({"2=Name"}); }), "<no error>");
     EXPECT_FALSE(ResultsFileExists());
     EXPECT_TRUE(Entries().isEmpty());

@@ -12,11 +12,6 @@
 
 class ResultsWindowTest : public FormTest {
 protected:
-    void TearDown() override {
-        SetSaveFault(-1);
-        FormTest::TearDown();
-    }
-
     // Runs `step` as an event handler: an error leaving it reaches the default error report.
     static void RunAsEvent(const std::function<void()> &step);
 

@@ -160,7 +160,7 @@ TEST_F(SaveResultTest, anEmptyNameIsRecordedAsEmpty) {
 TEST_F(SaveResultTest, aSaveThatFailsHalfWayIsReportedAndTheOldFileStays) {
     WriteResults(kThree);
     MakeForm(false);
-    SetSaveFault(10);
+    saveFault.FailAfter(10);
     const int reported = TApplication::ReportedErrors();
     Form().Score = 500;
     dialogs.inputAnswers.push_back(QStringLiteral("Dee"));

@@ -71,12 +71,12 @@ SoakFigures SoakPlayer::Play(int64_t games, uint32_t seed, double faultOdds) {
     rng_.seed(seed);
     figures_ = SoakFigures{};
     MakeForm(true);
-    PictureFaults::FailRandomly(faultOdds, seed);
+    pictureFaults.FailRandomly(faultOdds, seed);
     StartOfGame();
     while (figures_.games < games && figures_.faults.size() < FaultsToStop)
         PlayGame();
-    figures_.pictureFailures = PictureFaults::Raised();
-    PictureFaults::Reset();
+    figures_.pictureFailures = pictureFaults.Raised();
+    pictureFaults = TPictureFaults();
     figures_.seconds
         = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return figures_;
@@ -131,7 +131,7 @@ void SoakPlayer::NewWindow() {
         // report it. Counted, then the window is built again without picture failures.
         ++figures_.startUpErrorsEscaped;
         log_.push_back(std::string("building the window failed: ") + error.what());
-        PictureFaults::FailRandomly(0.0, 0);
+        pictureFaults.FailRandomly(0.0, 0);
         form.reset();
         FlushDeletes();
         MakeForm(true);
@@ -566,5 +566,5 @@ void SoakPlayer::SetPictureFaults() {
     log_.push_back("picture failures at p = " + std::to_string(p) + ", seed "
                    + std::to_string(seed));
     // Switching the odds keeps the count of failures raised so far.
-    PictureFaults::FailRandomly(p, seed);
+    pictureFaults.FailRandomly(p, seed);
 }

@@ -1,7 +1,5 @@
 #include "tests/support/form_fixture.h"
 
-#include "platform/pictures.h"
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -9,13 +7,6 @@
 #include <QWindow>
 
 void FormTest::SetUp() {
-    ASSERT_TRUE(folder.isValid());
-    PictureFaults::Reset();
-    SetDialogs(&dialogs);
-    SetClock(&clock);
-    SetRandom(&random);
-    SetProgramFolder(folder.path());
-    SetResultsFolder(folder.path());
     clock.now = 1000000;
 }
 
@@ -23,12 +14,6 @@ void FormTest::TearDown() {
     dialogs.whileOpen = nullptr;
     form.reset();
     FlushDeletes();
-    PictureFaults::Reset();
-    SetDialogs(nullptr);
-    SetClock(nullptr);
-    SetRandom(nullptr);
-    SetProgramFolder(QString());
-    SetResultsFolder(QString());
 }
 
 TMainForm &FormTest::MakeForm(bool show) {
@@ -40,36 +25,28 @@ TMainForm &FormTest::MakeForm(bool show) {
     return *form;
 }
 
-void FormTest::SetBoard(const BoardPicture &rows) {
+void FormTest::SetBoard(std::string_view picture) {
+    SetBoard(BoardFromPicture(picture));
+}
+
+void FormTest::SetBoard(const TValueGrid &values) {
     TMainForm &f = Form();
-    for (int Y = 1; Y <= 10; ++Y) {
-        const std::string row = rows[static_cast<size_t>(Y - 1)];
-        ASSERT_EQ(row.size(), 10u) << "row " << Y;
-        for (int X = 1; X <= 10; ++X) {
-            const char ch = row[static_cast<size_t>(X - 1)];
-            TCell &cell = f.Field[X][Y];
-            if (ch >= '1' && ch <= '5') {
-                f.SetCellValue(CellIndex(X, Y), ch - '0');
-                cell.Button->SetGlyph(f.ImageList1->GetBitmap(cell.Value));
-            } else {
-                f.SetCellValue(CellIndex(X, Y), 0);
-                cell.Button->ClearGlyph();
-            }
-        }
+    for (int32_t i = 0; i < 100; ++i) {
+        const int32_t value = values[static_cast<size_t>(i)];
+        TCell &cell = f.Field[CellX(i)][CellY(i)];
+        f.SetCellValue(i, value);
+        if (value > 0)
+            cell.Button->SetGlyph(f.ImageList1->GetBitmap(cell.Value));
+        else
+            cell.Button->ClearGlyph();
     }
 }
 
-std::array<std::string, 10> FormTest::Board() {
-    std::array<std::string, 10> rows;
-    for (int Y = 1; Y <= 10; ++Y) {
-        std::string row;
-        for (int X = 1; X <= 10; ++X) {
-            const int32_t v = Form().Field[X][Y].Value;
-            row += v > 0 ? static_cast<char>('0' + v) : (v == 0 ? '.' : '?');
-        }
-        rows[static_cast<size_t>(Y - 1)] = row;
-    }
-    return rows;
+TPictureRows FormTest::Board() {
+    TValueGrid values{};
+    for (int32_t i = 0; i < 100; ++i)
+        values[static_cast<size_t>(i)] = Form().Field[CellX(i)][CellY(i)].Value;
+    return PictureOf(values);
 }
 
 namespace {

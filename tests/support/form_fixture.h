@@ -1,22 +1,18 @@
 #pragma once
-// The window under test: scripted dialogs, a fixed clock, a seeded generator and a private
+// The window under test, with the test doubles installed (tests/support/doubles.h): scripted
+// dialogs, a fixed clock, a seeded generator, picture and save faults on demand and a private
 // program folder that is also the results folder (so no test ever touches a real "Results.txt").
 
 #include "app/main_form.h"
-#include "platform/dialogs.h"
-#include "platform/system.h"
+#include "tests/support/board_picture.h"
+#include "tests/support/doubles.h"
 
 #include <QByteArray>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <memory>
-#include <string>
-
-// A board as a picture: ten rows of ten characters, '.' a free cell, '1'..'5' a ball.
-using BoardPicture = std::array<const char *, 10>;
+#include <string_view>
 
 class FormTest : public ::testing::Test {
 protected:
@@ -27,10 +23,12 @@ protected:
     TMainForm &MakeForm(bool show = true);
     TMainForm &Form() { return *form; }
 
-    // Puts the pictured balls on the board (values and pictures), free cells emptied.
-    void SetBoard(const BoardPicture &rows);
-    // The board as ten strings of ten characters, as SetBoard takes them.
-    std::array<std::string, 10> Board();
+    // Puts the pictured balls on the board (values and pictures), free cells emptied. The
+    // picture is read by BoardFromPicture (tests/support/board_picture.h).
+    void SetBoard(std::string_view picture);
+    void SetBoard(const TValueGrid &values);
+    // The board's rows, as a board picture shows them.
+    TPictureRows Board();
 
     // Mouse input on real widgets, delivered through the window as a person's mouse would be
     // (so the pressed widget keeps the mouse while a button is held).
@@ -51,9 +49,13 @@ protected:
     QByteArray ReadResults() const;
     QString ResultsPath() const;
 
-    ScriptedDialogs dialogs;
-    TFixedClock clock;
-    TSeededRandom random{20261215u};
-    QTemporaryDir folder;
+    // Installed for the whole test, restored when the fixture goes (after the window).
+    TTestDoubles doubles;
+    QTemporaryDir &folder = doubles.folder;
+    ScriptedDialogs &dialogs = doubles.dialogs;
+    TFixedClock &clock = doubles.clock;
+    TSeededRandom &random = doubles.random;
+    TPictureFaults &pictureFaults = doubles.pictureFaults;
+    TSaveFault &saveFault = doubles.saveFault;
     std::unique_ptr<TMainForm> form;
 };

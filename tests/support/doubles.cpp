@@ -1,0 +1,133 @@
+#include "tests/support/doubles.h"
+
+#include "platform/pictures.h"
+#include "results/results_file.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <stdexcept>
+
+void ScriptedDialogs::ShowMessage(const QString &text) {
+    records.push_back({QStringLiteral("message"), text});
+    if (whileOpen)
+        whileOpen(records.back());
+}
+
+bool ScriptedDialogs::ConfirmYesNo(const QString &text) {
+    records.push_back({QStringLiteral("confirm"), text});
+    if (whileOpen)
+        whileOpen(records.back());
+    if (confirmAnswers.empty())
+        return false;
+    const bool answer = confirmAnswers.front();
+    confirmAnswers.pop_front();
+    return answer;
+}
+
+bool ScriptedDialogs::InputQuery(const QString &caption, const QString &prompt, QString &value) {
+    records.push_back({QStringLiteral("input"), caption + "|" + prompt + "|" + value});
+    if (whileOpen)
+        whileOpen(records.back());
+    if (inputAnswers.empty())
+        return false;
+    const std::optional<QString> answer = inputAnswers.front();
+    inputAnswers.pop_front();
+    if (!answer)
+        return false;
+    value = *answer;
+    return true;
+}
+
+QStringList ScriptedDialogs::Messages() const {
+    QStringList out;
+    for (const Record &r : records)
+        if (r.kind == QLatin1String("message"))
+            out << r.text;
+    return out;
+}
+
+int32_t TSeededRandom::Random(int32_t n) {
+    if (n <= 0)
+        return 0;
+    return std::uniform_int_distribution<int32_t>(0, n - 1)(engine_);
+}
+
+void TPictureFaults::FailRandomly(double probability, unsigned seed) {
+    probability_ = probability;
+    random_.seed(seed);
+}
+
+void TPictureFaults::Check() {
+    bool fail = false;
+    if (pending_ > 0) {
+        --pending_;
+        fail = true;
+    } else if (probability_ > 0.0) {
+        fail = std::uniform_real_distribution<double>(0.0, 1.0)(random_) < probability_;
+    }
+    if (fail) {
+        ++raised_;
+        throw EPictureError();
+    }
+}
+
+void TSaveFault::FailAfter(int bytes) {
+    limit_ = bytes;
+    file_ = -1;
+    written_ = 0;
+}
+
+ssize_t TSaveFault::Write(int fd, const void *bytes, size_t count) {
+    if (limit_ < 0)
+        return ::write(fd, bytes, count);
+    // A save writes one new file: the bytes count from its first write.
+    if (fd != file_) {
+        file_ = fd;
+        written_ = 0;
+    }
+    const auto limit = static_cast<size_t>(limit_);
+    if (written_ >= limit) {
+        limit_ = -1;
+        errno = ENOSPC;
+        return -1;
+    }
+    const ssize_t done = ::write(fd, bytes, std::min(count, limit - written_));
+    if (done > 0)
+        written_ += static_cast<size_t>(done);
+    return done;
+}
+
+namespace {
+const TTestDoubles *active = nullptr;
+} // namespace
+
+TTestDoubles::TTestDoubles(uint32_t seed)
+    : random(seed) {
+    if (active)
+        throw std::logic_error("the test doubles are installed twice");
+    if (!folder.isValid())
+        throw std::runtime_error("no temporary folder for the test doubles");
+    active = this;
+    SetDialogs(&dialogs);
+    SetClock(&clock);
+    SetRandom(&random);
+    SetProgramFolder(folder.path());
+    SetResultsFolder(folder.path());
+    PictureFaults::SetHook([this] { pictureFaults.Check(); });
+    SetResultsWriter([this](int fd, const void *bytes, size_t count) {
+        return saveFault.Write(fd, bytes, count);
+    });
+}
+
+TTestDoubles::~TTestDoubles() {
+    SetResultsWriter(nullptr);
+    PictureFaults::SetHook(nullptr);
+    SetResultsFolder(QString());
+    SetProgramFolder(QString());
+    SetRandom(nullptr);
+    SetClock(nullptr);
+    SetDialogs(nullptr);
+    active = nullptr;
+}

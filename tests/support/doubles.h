@@ -1,0 +1,114 @@
+#pragma once
+// The stand-ins tests put in place of the desktop and the disk: scripted dialogs, a fixed
+// clock, a seeded generator, picture changes that fail on demand and a disk that fills up. One
+// scoped guard, TTestDoubles, installs all of them with a private program and results folder,
+// and puts the real ones back when it goes, so no test leaves its stand-ins to the next.
+
+#include "platform/dialogs.h"
+#include "platform/system.h"
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <sys/types.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <random>
+#include <vector>
+
+// Dialogs that record every text and give the answers a test sets, without opening anything.
+class ScriptedDialogs : public TDialogs {
+public:
+    struct Record {
+        QString kind; // "message", "confirm" or "input"
+        QString text; // the message, the question, or caption + "|" + prompt + "|" + preset
+    };
+
+    void ShowMessage(const QString &text) override;
+    bool ConfirmYesNo(const QString &text) override;
+    bool InputQuery(const QString &caption, const QString &prompt, QString &value) override;
+
+    QStringList Messages() const;
+    std::vector<Record> records;
+    // Answers used in turn; an empty queue answers No and Cancel.
+    std::deque<bool> confirmAnswers;
+    std::deque<std::optional<QString>> inputAnswers; // nullopt = Cancel
+    // Runs while a dialog is "open", to play the part of events arriving during a modal loop.
+    std::function<void(const Record &)> whileOpen;
+};
+
+// A clock that reads what the test sets.
+class TFixedClock : public TClock {
+public:
+    uint32_t now = 0;
+    uint32_t GetTickCount() override { return now; }
+};
+
+// A generator whose Randomize() keeps the seed a test gave it, so runs repeat.
+class TSeededRandom : public TRandom {
+public:
+    explicit TSeededRandom(uint32_t seed)
+        : engine_(seed) {}
+    void Randomize() override {}
+    int32_t Random(int32_t n) override;
+
+private:
+    std::mt19937 engine_;
+};
+
+// Failures of picture changes, for the hook in front of every change of a button's picture:
+// Check() throws EPictureError for each armed failure.
+class TPictureFaults {
+public:
+    // The next `count` changes fail (replacing what was armed before).
+    void FailNext(int count) { pending_ = count; }
+    // Each change fails with this probability (0 switches it off); seeded, so runs repeat.
+    void FailRandomly(double probability, unsigned seed);
+    int Pending() const { return pending_; }
+    // Failures thrown so far.
+    int Raised() const { return raised_; }
+    void Check();
+
+private:
+    int pending_ = 0;
+    int raised_ = 0;
+    double probability_ = 0.0;
+    std::mt19937 random_;
+};
+
+// A disk that fills up during the next save: the save's temporary file takes `bytes` bytes
+// and the write after that fails with "No space left on device". It strikes once.
+class TSaveFault {
+public:
+    void FailAfter(int bytes);
+    // The writer for SetResultsWriter: ::write(2) until the armed fault strikes.
+    ssize_t Write(int fd, const void *bytes, size_t count);
+
+private:
+    int limit_ = -1; // -1: nothing armed
+    int file_ = -1;  // the file the armed fault counts its bytes in
+    size_t written_ = 0;
+};
+
+// Installs every stand-in at once and restores the real ones (and the default folders) when it
+// goes. The program's folder and the results folder are a private temporary folder, so nothing
+// touches a real "Results.txt". Only one is alive at a time: a second one throws.
+class TTestDoubles {
+public:
+    explicit TTestDoubles(uint32_t seed = 20261215u);
+    ~TTestDoubles();
+    TTestDoubles(const TTestDoubles &) = delete;
+    TTestDoubles &operator=(const TTestDoubles &) = delete;
+
+    QTemporaryDir folder;
+    ScriptedDialogs dialogs;
+    TFixedClock clock;
+    TSeededRandom random;
+    TPictureFaults pictureFaults;
+    TSaveFault saveFault;
+};
