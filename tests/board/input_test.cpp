@@ -5,40 +5,10 @@
 #include <QTest>
 #include <QWindow>
 
-namespace {
-// A 1 at (2,2), a 2 at (5,5), a free cell at (9,9) walled in by 3s.
-// clang-format off
-constexpr std::string_view Board1 = R"(
-    ..........
-    .1........
-    ..........
-    ..........
-    ....2.....
-    ..........
-    ..........
-    ........3.
-    .......3.3
-    ........3.
-)";
-constexpr std::string_view MovedTo25 = R"(
-    ..........
-    ..........
-    ..........
-    ..........
-    .1..2.....
-    ..........
-    ..........
-    ........3.
-    .......3.3
-    ........3.
-)";
-// clang-format on
-} // namespace
-
 class InputTest : public BoardTest {
 protected:
     TMainForm &Start() {
-        TMainForm &f = MakeBoard(Board1);
+        TMainForm &f = MakeBoard(WalledCellBoard);
         f.MoveCount = 100; // moves bring no drop of their own
         return f;
     }
@@ -68,7 +38,7 @@ TEST_F(InputTest, clicksSelectDeselectAndSwitchBetweenBalls) {
     Click(Cell(5, 5));
     EXPECT_EQ(f.SourceIndex, B);
     EXPECT_EQ(f.CurrentButton, Cell(5, 5));
-    EXPECT_EQ(Board(), Rows(Board1));
+    EXPECT_EQ(Board(), Rows(WalledCellBoard));
     EXPECT_EQ(f.MoveCount, 100);
 }
 
@@ -76,7 +46,7 @@ TEST_F(InputTest, clickOnABallThenOnAReachableFreeCellMovesIt) {
     TMainForm &f = Start();
     Click(Cell(2, 2));
     Click(Cell(2, 5));
-    EXPECT_EQ(Board(), Rows(MovedTo25));
+    EXPECT_EQ(Board(), Rows(WalledCellBoardAfterMove));
     EXPECT_TRUE(ShowsBall(Cell(2, 5), 1));
     EXPECT_EQ(f.MoveCount, 101);
     EXPECT_EQ(f.SourceIndex, A); // the selection names the cell the ball left
@@ -88,13 +58,13 @@ TEST_F(InputTest, aWalledOffTargetLeavesTheBallSelectedForTheNextClick) {
     TMainForm &f = Start();
     Click(Cell(2, 2));
     Click(Cell(9, 9));
-    EXPECT_EQ(Board(), Rows(Board1));
+    EXPECT_EQ(Board(), Rows(WalledCellBoard));
     EXPECT_EQ(f.DestIndex, -1);
     EXPECT_EQ(f.SourceIndex, A);
     EXPECT_EQ(f.MoveCount, 100);
 
     Click(Cell(2, 5));
-    EXPECT_EQ(Board(), Rows(MovedTo25));
+    EXPECT_EQ(Board(), Rows(WalledCellBoardAfterMove));
     EXPECT_EQ(f.DestIndex, F);
 }
 
@@ -103,7 +73,7 @@ TEST_F(InputTest, aFirstClickOnAFreeCellSelectsItAndASecondOnlyCountsAnEmptyMove
     Click(Cell(2, 5));
     EXPECT_EQ(f.SourceIndex, F);
     Click(Cell(7, 7));
-    EXPECT_EQ(Board(), Rows(Board1));
+    EXPECT_EQ(Board(), Rows(WalledCellBoard));
     EXPECT_EQ(f.MoveCount, 101);
     EXPECT_EQ(f.DestIndex, -1);
     EXPECT_EQ(f.SourceIndex, F);
@@ -112,7 +82,7 @@ TEST_F(InputTest, aFirstClickOnAFreeCellSelectsItAndASecondOnlyCountsAnEmptyMove
 TEST_F(InputTest, draggingABallOntoAReachableFreeCellMovesIt) {
     TMainForm &f = Start();
     Drag(Cell(2, 2), Cell(2, 5));
-    EXPECT_EQ(Board(), Rows(MovedTo25));
+    EXPECT_EQ(Board(), Rows(WalledCellBoardAfterMove));
     EXPECT_EQ(f.SourceIndex, A); // the press selected it
     EXPECT_EQ(f.MoveCount, 101);
     ExpectNoDragUnderWay();
@@ -127,7 +97,7 @@ TEST_F(InputTest, theDropNamesItsCellUntilTheDragEnds) {
     EXPECT_TRUE(accept);
     f.FieldButtonDragDrop(Cell(2, 5), Cell(2, 2));
     EXPECT_EQ(f.DragTarget, F);
-    EXPECT_EQ(Board(), Rows(MovedTo25));
+    EXPECT_EQ(Board(), Rows(WalledCellBoardAfterMove));
     f.FieldButtonEndDrag(Cell(2, 2), Cell(2, 5));
     ExpectNoDragUnderWay();
 }
@@ -144,7 +114,7 @@ TEST_F(InputTest, dragsOntoTheBallItselfAnotherBallOrAWalledCellMoveNothing) {
         f.FieldButtonEndDrag(Cell(2, 2), target);
 
         Drag(Cell(2, 2), target);
-        EXPECT_EQ(Board(), Rows(Board1));
+        EXPECT_EQ(Board(), Rows(WalledCellBoard));
         EXPECT_EQ(f.MoveCount, 100);
         ExpectNoDragUnderWay();
     }
@@ -153,18 +123,18 @@ TEST_F(InputTest, dragsOntoTheBallItselfAnotherBallOrAWalledCellMoveNothing) {
 TEST_F(InputTest, aDragReleasedOutsideTheBoardMovesNothing) {
     TMainForm &f = Start();
     Drag(Cell(2, 2), f.LabelRes);
-    EXPECT_EQ(Board(), Rows(Board1));
+    EXPECT_EQ(Board(), Rows(WalledCellBoard));
     ExpectNoDragUnderWay();
 
     Drag(Cell(2, 2), f.BitBtnPause);
-    EXPECT_EQ(Board(), Rows(Board1));
+    EXPECT_EQ(Board(), Rows(WalledCellBoard));
     ExpectNoDragUnderWay();
 
     QWindow *window = f.windowHandle();
     Press(Cell(2, 2));
     QTest::mouseMove(window, QPoint(-30, 200));
     QTest::mouseRelease(window, Qt::LeftButton, {}, QPoint(-30, 200));
-    EXPECT_EQ(Board(), Rows(Board1));
+    EXPECT_EQ(Board(), Rows(WalledCellBoard));
     EXPECT_EQ(f.MoveCount, 100);
     ExpectNoDragUnderWay();
 }
@@ -177,7 +147,7 @@ TEST_F(InputTest, draggingTheSelectedBallDeselectsItAtThePressAndMovesItAtTheDro
     EXPECT_EQ(f.SourceIndex, -1);
     MoveTo(Cell(2, 5));
     Release(Cell(2, 5));
-    EXPECT_EQ(Board(), Rows(MovedTo25));
+    EXPECT_EQ(Board(), Rows(WalledCellBoardAfterMove));
     EXPECT_EQ(f.SourceIndex, -1);
     ExpectNoDragUnderWay();
 }
@@ -186,7 +156,7 @@ TEST_F(InputTest, aDragFromAFreeCellIsAcceptedNowhereButThePressStillClicks) {
     TMainForm &f = Start();
     Drag(Cell(2, 5), Cell(7, 7));
     EXPECT_EQ(f.SourceIndex, F);
-    EXPECT_EQ(Board(), Rows(Board1));
+    EXPECT_EQ(Board(), Rows(WalledCellBoard));
     EXPECT_EQ(f.MoveCount, 100);
     bool accept = true;
     f.FieldButtonStartDrag(Cell(2, 5));

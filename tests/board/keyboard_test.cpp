@@ -9,40 +9,10 @@
 #include <QTest>
 #include <QWindow>
 
-namespace {
-// A 1 at (2,2), a 2 at (5,5), a free cell at (9,9) walled in by 3s.
-// clang-format off
-constexpr std::string_view Board1 = R"(
-    ..........
-    .1........
-    ..........
-    ..........
-    ....2.....
-    ..........
-    ..........
-    ........3.
-    .......3.3
-    ........3.
-)";
-constexpr std::string_view MovedTo25 = R"(
-    ..........
-    ..........
-    ..........
-    ..........
-    .1..2.....
-    ..........
-    ..........
-    ........3.
-    .......3.3
-    ........3.
-)";
-// clang-format on
-} // namespace
-
 class KeyboardTest : public BoardTest {
 protected:
     TMainForm &Start() {
-        TMainForm &f = MakeBoard(Board1);
+        TMainForm &f = MakeBoard(WalledCellBoard);
         f.MoveCount = 100; // moves bring no drop of their own
         EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
         return f;
@@ -124,7 +94,7 @@ TEST_F(KeyboardTest, arrowsHomeAndEndMoveTheCursorAndStopAtTheEdges) {
         EXPECT_EQ(QApplication::focusWidget(), Cell(step.X, step.Y));
         EXPECT_EQ(FramedCells(), std::to_string(step.X) + "," + std::to_string(step.Y) + " ");
     }
-    EXPECT_EQ(Board(), Rows(Board1)); // the cursor is no selection
+    EXPECT_EQ(Board(), Rows(WalledCellBoard)); // the cursor is no selection
     EXPECT_EQ(f.SourceIndex, -1);
 }
 
@@ -143,7 +113,7 @@ TEST_F(KeyboardTest, spaceOnABallThenEnterOnAReachableFreeCellMovesIt) {
 
     Keys({Qt::Key_Down, Qt::Key_Down, Qt::Key_Down});
     Key(Qt::Key_Return);
-    EXPECT_EQ(Board(), Rows(MovedTo25));
+    EXPECT_EQ(Board(), Rows(WalledCellBoardAfterMove));
     EXPECT_TRUE(ShowsBall(Cell(2, 5), 1));
     EXPECT_EQ(f.MoveCount, 101);
     EXPECT_EQ(f.SourceIndex, A); // as after a click move: the cell the ball left
@@ -162,13 +132,13 @@ TEST_F(KeyboardTest, escapeDeselectsTheSelectedBall) {
     Key(Qt::Key_Escape);
     EXPECT_EQ(f.SourceIndex, -1);
     EXPECT_EQ(f.CurrentButton, nullptr);
-    EXPECT_EQ(Board(), Rows(Board1));
+    EXPECT_EQ(Board(), Rows(WalledCellBoard));
     // Nothing selected now: Enter on a free cell selects that cell, as a click does, and moves
     // nothing.
     Key(Qt::Key_Left);
     Key(Qt::Key_Enter);
     EXPECT_EQ(f.SourceIndex, CellIndex(4, 5));
-    EXPECT_EQ(Board(), Rows(Board1));
+    EXPECT_EQ(Board(), Rows(WalledCellBoard));
     EXPECT_EQ(f.MoveCount, 100);
 }
 
@@ -182,7 +152,7 @@ TEST_F(KeyboardTest, aWalledOffCellRefusesTheKeyMoveAndKeepsTheBallSelected) {
         Key(Qt::Key_Down); // (9,9), walled in by 3s
     ASSERT_EQ(f.KeyCursor, CellIndex(9, 9));
     Key(Qt::Key_Space);
-    EXPECT_EQ(Board(), Rows(Board1));
+    EXPECT_EQ(Board(), Rows(WalledCellBoard));
     EXPECT_EQ(f.DestIndex, -1);
     EXPECT_EQ(f.SourceIndex, A);
     EXPECT_EQ(f.MoveCount, 100);
@@ -243,7 +213,7 @@ TEST_F(KeyboardTest, keysDoNothingWhileTheBestEverTableCoversTheBoard) {
     EXPECT_EQ(f.KeyCursor, CellIndex(5, 5));
     EXPECT_EQ(QApplication::focusWidget(), Cell(5, 5));
     EXPECT_EQ(f.SourceIndex, CellIndex(5, 5));
-    EXPECT_EQ(Board(), Rows(Board1));
+    EXPECT_EQ(Board(), Rows(WalledCellBoard));
     EXPECT_TRUE(f.PanelBestEver->isVisible());
     EXPECT_TRUE(f.Running);
     EXPECT_EQ(f.Timer1->Enabled(), timerOn);
@@ -290,7 +260,7 @@ TEST_F(KeyboardTest, aClickMovesTheCursorWithoutItsFrameAndTheNextKeyGoesOnFromT
     Key(Qt::Key_Down);
     EXPECT_EQ(FramedCells(), "2,3 ");
     Keys({Qt::Key_Down, Qt::Key_Down, Qt::Key_Space});
-    EXPECT_EQ(Board(), Rows(MovedTo25));
+    EXPECT_EQ(Board(), Rows(WalledCellBoardAfterMove));
 
     // A right click moves the cursor too.
     Click(Cell(7, 7), Qt::RightButton);
@@ -306,5 +276,5 @@ TEST_F(KeyboardTest, keysWaitWhileTheMouseDragsABall) {
     EXPECT_EQ(f.KeyCursor, A);
     MoveTo(Cell(2, 5));
     Release(Cell(2, 5));
-    EXPECT_EQ(Board(), Rows(MovedTo25));
+    EXPECT_EQ(Board(), Rows(WalledCellBoardAfterMove));
 }
