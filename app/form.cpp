@@ -9,7 +9,6 @@
 #include "results/results_file.h"
 
 #include <QCloseEvent>
-#include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -35,9 +34,6 @@ void TMainForm::SetClientSize(int width, int height) {
 }
 
 void TMainForm::FormCreate(QObject *) {
-    // The program's folder is the working folder; a folder that cannot be entered is ignored.
-    // Where "Results.txt" lives was decided before the window was made (ResultsFolder).
-    QDir::setCurrent(ProgramFolder());
     NextSlots = 5;
     // A results file that cannot be read is reported, and the game starts all the same: the
     // table is the only thing missing then.

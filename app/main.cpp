@@ -36,8 +36,10 @@ int main(int argc, char **argv) {
     TApplication::setDesktopFileName(QStringLiteral("io.github.orbalon.Orbalon"));
     // Decided once, before the window reads the table: results stay beside the executable when
     // its folder can be written, and go to the player's data folder (named after the application,
-    // ~/.local/share/Orbalon) when the game is installed where the player cannot write.
-    SetResultsFolder(ChooseResultsFolder());
+    // ~/.local/share/Orbalon) when the game is installed where the player cannot write. The
+    // working folder plays no part: the game may be started from anywhere.
+    const QString programFolder = TApplication::applicationDirPath();
+    SetResultsFolder(ChooseResultsFolder(programFolder), programFolder);
     TMainForm MainForm;
     MainForm.show();
     return TApplication::exec();

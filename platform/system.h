@@ -1,7 +1,7 @@
 #pragma once
-// The clock, the random numbers, the program's folder and the folder of "Results.txt":
-// injectable, so tests fix time, seed and where the results live (their stand-ins live with the
-// tests, in tests/support/doubles.h).
+// The clock, the random numbers and the folder of "Results.txt": injectable, so tests fix time,
+// seed and where the results live (their stand-ins live with the tests, in
+// tests/support/doubles.h).
 
 #include <QString>
 
@@ -28,19 +28,23 @@ void SetClock(TClock *clock); // nullptr: the system's clock
 TRandom &Rng();
 void SetRandom(TRandom *random); // nullptr: the time-seeded generator
 
-// The folder that holds the executable; start-up makes it the working folder.
-QString ProgramFolder();
-void SetProgramFolder(const QString &folder); // empty: the executable's folder again
-
-// Where "Results.txt" lives: the program's folder when this process can create files there
-// (the build folder, a portable copy unpacked in a home folder), otherwise the player's own data
-// folder (QStandardPaths::AppDataLocation, ~/.local/share/Orbalon), which may not exist yet.
-// Creates and removes a probe file to tell: permission bits alone mislead root and read-only
-// mounts. Start-up asks once and keeps the answer with SetResultsFolder.
-QString ChooseResultsFolder();
-// The folder last set; the working folder when none has been set.
+// Where "Results.txt" lives, for a game whose executable lies in `programFolder`: that folder,
+// unless this process may not create files there (no permission, a read-only file system, no
+// such folder); then the player's own data folder (QStandardPaths::AppDataLocation,
+// ~/.local/share/Orbalon), which may not exist yet. A folder that refuses the file for want of
+// room (no space, no free inode, a quota) keeps the results: the save there then says what is
+// wrong, and the table is not split between two folders. Empty when the results would go to the
+// data folder but there is none: no HOME (or not a full path) and no absolute XDG_DATA_HOME;
+// a relative XDG_DATA_HOME is ignored. Leaves nothing in either folder, even when killed half
+// way, and removes the empty probe files that earlier versions of the game could leave.
+QString ChooseResultsFolder(const QString &programFolder);
+// The folder set at start (SetResultsFolder); empty before, and when there is none.
 QString ResultsFolder();
-void SetResultsFolder(const QString &folder); // empty: the working folder again
+// The folder whose "Results.txt" is the starting table while ResultsFolder() holds none yet: the
+// program's folder when the results were sent away from it, otherwise empty.
+QString StartingTableFolder();
+// Start-up keeps its choice here once, with the executable's folder it was made for.
+void SetResultsFolder(const QString &folder, const QString &programFolder = QString());
 
 // Asks the desktop to open a mailto: link. The result is not looked at.
 void OpenMailTo(const QString &address);

@@ -25,8 +25,11 @@ TResultsWriter resultsWriter;
 constexpr int LockWaitMs = 5000;
 
 [[noreturn]] void Fail(const char *what, const std::string &reason) {
-    throw EResultsFileError(std::string(what) + " \"" + ResultsFilePath().toStdString()
-                            + "\": " + reason);
+    // A failed read names the file read, which may be the starting table beside the program.
+    const QString path = std::string_view(what) == "Cannot read" ? ResultsFileToRead()
+                         : ResultsFolder().isEmpty() ? QString::fromLatin1(ResultsFileName)
+                                                     : ResultsFilePath();
+    throw EResultsFileError(std::string(what) + " \"" + path.toStdString() + "\": " + reason);
 }
 
 // The system's own words for an error number ("No space left on device", "File too large").
@@ -98,6 +101,11 @@ private:
 };
 // The player's data folder does not exist before the first result is saved there.
 void MakeResultsFolder() {
+    // Start-up found no folder for the results: the game's own cannot be written and the player
+    // has no home folder to hold a data folder.
+    if (ResultsFolder().isEmpty())
+        Fail("Cannot save",
+             "there is no home folder to keep it in (HOME is unset or not a full path)");
     errno = 0;
     if (!QDir().mkpath(QFileInfo(ResultsFilePath()).absolutePath()))
         Fail("Cannot save", errno != 0 ? Reason(errno) : "its folder cannot be made");
@@ -105,15 +113,27 @@ void MakeResultsFolder() {
 } // namespace
 
 QString ResultsFilePath() {
-    return QDir(ResultsFolder()).absoluteFilePath(QString::fromLatin1(ResultsFileName));
+    const QString folder = ResultsFolder();
+    return folder.isEmpty() ? QString()
+                            : QDir(folder).absoluteFilePath(QString::fromLatin1(ResultsFileName));
+}
+
+QString ResultsFileToRead() {
+    const QString own = ResultsFilePath();
+    const QString starting = StartingTableFolder();
+    struct stat status {};
+    if (starting.isEmpty()
+        || (!own.isEmpty() && ::lstat(QFile::encodeName(own).constData(), &status) == 0))
+        return own;
+    return QDir(starting).absoluteFilePath(QString::fromLatin1(ResultsFileName));
 }
 
 bool ResultsFileExists() {
-    return QFileInfo::exists(ResultsFilePath());
+    return QFileInfo::exists(ResultsFileToRead());
 }
 
 std::vector<std::string> ReadResultsFile() {
-    const QByteArray path = QFile::encodeName(ResultsFilePath());
+    const QByteArray path = QFile::encodeName(ResultsFileToRead());
     // Without O_NONBLOCK, opening a FIFO would wait for a writer, and the game would hang
     // before its window shows. A regular file reads the same either way.
     TDescriptor file(::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));

@@ -32,15 +32,21 @@ inline constexpr const char *ResultsFileName = "Results.txt";
 inline constexpr long long ResultsFileSizeLimit = 64LL * 1024 * 1024;
 
 // The absolute path of "Results.txt" in ResultsFolder(), the folder start-up chose for it: the
-// one place that says where the file lives.
+// one place that says where the file is saved. Empty when start-up found no folder for it (no
+// home folder, and the game's own folder cannot be written): every save then fails saying so.
 QString ResultsFilePath();
 
-// Whether anything is at ResultsFilePath(). A folder of that name counts:
+// The file the table is read from: ResultsFilePath(), or, while nothing lies there yet, the table
+// beside the program that the results were sent away from (StartingTableFolder()): the first
+// save then makes the results folder's own copy from it.
+QString ResultsFileToRead();
+
+// Whether anything is at ResultsFileToRead(). A folder of that name counts:
 // it is a results file that cannot be read, and saying so beats silently showing no results.
 bool ResultsFileExists();
 
-// The lines of the file. Only a regular file is read: a FIFO, a device or a folder throws
-// EResultsFileError ("not a regular file") at once, and so does a file above
+// The lines of ResultsFileToRead(). Only a regular file is read: a FIFO, a device or a folder
+// throws EResultsFileError ("not a regular file") at once, and so does a file above
 // ResultsFileSizeLimit ("the file is too large"), or one that cannot be opened or read.
 std::vector<std::string> ReadResultsFile();
 

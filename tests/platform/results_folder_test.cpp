@@ -1,71 +1,206 @@
-// Where "Results.txt" lives: beside the executable when this process can write there, otherwise
-// in the player's data folder.
+// Where "Results.txt" lives: beside the executable unless the player may not write there, otherwise
+// in the player's data folder; decided at start by a probe that leaves nothing behind.
 
 #include "platform/system.h"
 #include "tests/support/doubles.h"
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <grp.h>
+#include <optional>
 #include <unistd.h>
 
 #include <sys/stat.h>
 
 namespace {
+// Sets or unsets an environment variable for the life of the object.
+class TEnvironment {
+public:
+    TEnvironment(const char *name, std::optional<QByteArray> value)
+        : name_(name)
+        , had_(qEnvironmentVariableIsSet(name))
+        , previous_(qgetenv(name)) {
+        if (value)
+            qputenv(name, *value);
+        else
+            qunsetenv(name);
+    }
+    ~TEnvironment() {
+        if (had_)
+            qputenv(name_, previous_);
+        else
+            qunsetenv(name_);
+    }
+    TEnvironment(const TEnvironment &) = delete;
+    TEnvironment &operator=(const TEnvironment &) = delete;
+
+private:
+    const char *name_;
+    bool had_;
+    QByteArray previous_;
+};
+
+constexpr uid_t Nobody = 65534;
+
 class ResultsFolderTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(root.isValid());
-        hadDataHome = qEnvironmentVariableIsSet("XDG_DATA_HOME");
-        previousDataHome = qgetenv("XDG_DATA_HOME");
-        qputenv("XDG_DATA_HOME", QFile::encodeName(root.filePath("share")));
-    }
-    void TearDown() override {
-        if (hadDataHome)
-            qputenv("XDG_DATA_HOME", previousDataHome);
-        else
-            qunsetenv("XDG_DATA_HOME");
-        chmod(QFile::encodeName(root.filePath("read-only")).constData(), 0700);
+        // The user "nobody" of the tests below must reach the folders inside.
+        ASSERT_EQ(chmod(QFile::encodeName(root.path()).constData(), 0755), 0);
+        ASSERT_TRUE(QDir().mkpath(program));
     }
     QStringList EntriesOf(const QString &folder) const {
-        return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                      | QDir::NoDotAndDotDot);
     }
 
-    TTestDoubles doubles; // puts the program's folder back
+    struct Outcome {
+        int exitCode = -1;
+        std::string output;
+    };
+    // Runs the choice in a process of its own; as the user "nobody" when `asPlayer` and this
+    // test runs as root (as CI does).
+    Outcome Child(const QStringList &arguments, bool asPlayer = false) const {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        if (asPlayer && geteuid() == 0)
+            child.setChildProcessModifier([] {
+                if (setgroups(0, nullptr) != 0 || setgid(Nobody) != 0 || setuid(Nobody) != 0)
+                    _exit(3);
+            });
+        child.start(QStringLiteral(ORB_RESULTS_FOLDER_CHILD), arguments);
+        if (!child.waitForStarted() || !child.waitForFinished(30000))
+            return {};
+        return {child.exitCode(), child.readAllStandardOutput().toStdString()};
+    }
+
+    TTestDoubles doubles; // puts the folders back
     QTemporaryDir root;
-    bool hadDataHome = false;
-    QByteArray previousDataHome;
+    const QString program = root.filePath("game");
+    const QString data = root.filePath("share/Orbalon");
+    TEnvironment dataHome{"XDG_DATA_HOME", QFile::encodeName(root.filePath("share"))};
 };
 } // namespace
 
 TEST_F(ResultsFolderTest, aWritableProgramFolderKeepsTheResultsAndNoProbeStaysBehind) {
-    const QString program = root.filePath("game");
-    ASSERT_TRUE(QDir().mkpath(program));
-    SetProgramFolder(program);
-    EXPECT_EQ(ChooseResultsFolder(), program);
+    EXPECT_EQ(ChooseResultsFolder(program).toStdString(), program.toStdString());
     EXPECT_TRUE(EntriesOf(program).isEmpty()) << EntriesOf(program).join(' ').toStdString();
     EXPECT_EQ(EntriesOf(root.path()), QStringList{"game"}) << "the data folder is left alone";
+}
+
+// A probe file of an earlier start that was killed half way is a file no player made: empty,
+// the player's own, and named as no player names a file. Anything else stays.
+TEST_F(ResultsFolderTest, theProbesOfEarlierKilledStartsAreRemoved) {
+    const auto plant = [this](const char *name, const QByteArray &bytes) {
+        QFile file(QDir(program).filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    plant(".orbalon-probe-a1B2c3", "");
+    plant(".orbalon-probe-Zz09xy", "");
+    plant(".orbalon-probe-abcdef", "a player's notes");
+    plant(".orbalon-probe-abcdefg", "");
+    plant("orbalon-probe-abcdef", "");
+    EXPECT_EQ(ChooseResultsFolder(program).toStdString(), program.toStdString());
+    EXPECT_EQ(
+        EntriesOf(program).join(' ').toStdString(),
+        (QStringList{".orbalon-probe-abcdef", ".orbalon-probe-abcdefg", "orbalon-probe-abcdef"})
+            .join(' ')
+            .toStdString());
 }
 
 TEST_F(ResultsFolderTest, aProgramFolderThatCannotBeWrittenSendsTheResultsToTheDataFolder) {
     QFile plain(root.filePath("plain"));
     ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
     plain.close();
-    QStringList unwritable{root.filePath("missing"), plain.fileName()};
-    // Root writes into any folder whatever its mode; only an unprivileged user sees this one
-    // refused (the end-to-end tests run the game as such a user).
-    if (geteuid() != 0) {
-        ASSERT_TRUE(QDir(root.path()).mkdir("read-only"));
-        ASSERT_EQ(chmod(QFile::encodeName(root.filePath("read-only")).constData(), 0555), 0);
-        unwritable.append(root.filePath("read-only"));
-    }
-    for (const QString &program : unwritable) {
-        SetProgramFolder(program);
+    for (const QString &unwritable : {root.filePath("missing"), plain.fileName()}) {
         // Named after the application alone, not nested under an organisation.
-        EXPECT_EQ(ChooseResultsFolder(), root.filePath("share/Orbalon")) << program.toStdString();
+        EXPECT_EQ(ChooseResultsFolder(unwritable).toStdString(), data.toStdString())
+            << unwritable.toStdString();
     }
     EXPECT_FALSE(QDir(root.filePath("share")).exists()) << "the first save makes the folder";
+
+    // A folder of root's, as an installed game's, run by an ordinary user.
+    const Outcome player = Child({"choose", program}, true);
+    EXPECT_EQ(player.exitCode, 0);
+    EXPECT_EQ(player.output, "chosen: " + data.toStdString() + "\n");
+    EXPECT_TRUE(EntriesOf(program).isEmpty());
+}
+
+// A read-only file system refuses every user, root too; the first save then makes the data
+// folder's table.
+TEST_F(ResultsFolderTest, aReadOnlyFileSystemSendsTheResultsToTheDataFolder) {
+    const Outcome run = Child({"mounted", program, "read-only"});
+    ASSERT_NE(run.exitCode, 4) << "THE READ-ONLY CASE IS NOT TESTED: " << run.output;
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.output, "chosen: " + data.toStdString() + "\nbeside: <none>\n");
+    QFile saved(data + "/Results.txt");
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), "300=Ann\r\n500=Dee\r\n");
+}
+
+// A file system without a free inode refuses the probe for want of room, not for want of
+// rights: the results stay beside the program, where the table is, and the save says what is
+// wrong instead of going elsewhere unseen.
+TEST_F(ResultsFolderTest, aFullFileSystemKeepsTheResultsBesideTheProgramAndTheSaveSaysWhy) {
+    const Outcome run = Child({"mounted", program, "no-inodes"});
+    ASSERT_NE(run.exitCode, 4) << "THE FULL-DISK CASE IS NOT TESTED: " << run.output;
+    EXPECT_EQ(run.exitCode, 0);
+    const std::string beside = program.toStdString();
+    EXPECT_EQ(run.output, "inodes used up after 2 fillers\nchosen: " + beside
+                              + "\nmessage: Cannot save \"" + beside
+                              + "/Results.txt\": No space left on device\nbeside: 300=Ann\r\n\n");
+    EXPECT_FALSE(QDir(root.filePath("share")).exists());
+}
+
+// Killed at any moment of the choice, the game leaves nothing in its folder.
+TEST_F(ResultsFolderTest, aStartKilledDuringTheProbeLeavesNothingBehind) {
+    for (int round = 0; round < 30; ++round) {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QStringLiteral(ORB_RESULTS_FOLDER_CHILD), {"choose-forever", program});
+        ASSERT_TRUE(child.waitForReadyRead(10000));
+        QThread::usleep(static_cast<unsigned long>(round % 10) * 300);
+        ::kill(static_cast<pid_t>(child.processId()), SIGKILL);
+        ASSERT_TRUE(child.waitForFinished(10000));
+        ASSERT_TRUE(EntriesOf(program).isEmpty())
+            << "round " << round << ": " << EntriesOf(program).join(' ').toStdString();
+    }
+}
+
+// Without a usable home folder there is no data folder: never one at the file system's root,
+// never one relative to wherever the game happens to run. A relative XDG_DATA_HOME is ignored,
+// as the XDG rules say.
+TEST_F(ResultsFolderTest, theDataFolderNeedsAHomeOrAnAbsoluteDataHome) {
+    struct Case {
+        std::optional<QByteArray> home;
+        std::optional<QByteArray> dataHome;
+        QString expected;
+    };
+    const QByteArray home = QFile::encodeName(root.filePath("home"));
+    const Case cases[] = {
+        {std::nullopt, std::nullopt, QString()},
+        {QByteArray(""), std::nullopt, QString()},
+        {QByteArray("relative/home"), std::nullopt, QString()},
+        {std::nullopt, QByteArray("relative/share"), QString()},
+        {home, QByteArray("relative/share"), root.filePath("home/.local/share/Orbalon")},
+        {home, QByteArray(""), root.filePath("home/.local/share/Orbalon")},
+        {std::nullopt, QFile::encodeName(root.filePath("share")), data},
+    };
+    for (const Case &c : cases) {
+        const TEnvironment withHome("HOME", c.home);
+        const TEnvironment withDataHome("XDG_DATA_HOME", c.dataHome);
+        EXPECT_EQ(ChooseResultsFolder(root.filePath("missing")).toStdString(),
+                  c.expected.toStdString())
+            << "HOME=" << c.home.value_or("<unset>").toStdString()
+            << " XDG_DATA_HOME=" << c.dataHome.value_or("<unset>").toStdString();
+    }
 }

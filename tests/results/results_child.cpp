@@ -1,6 +1,6 @@
 // orb_results_child MODE FOLDER ...: a second copy of the game for the tests that need real
 // processes around "Results.txt" in FOLDER. It starts the way the game starts (the game's own
-// application object, the program's folder made the working folder) on the offscreen platform.
+// application object, FOLDER the folder where its results live) on the offscreen platform.
 //
 //   save FOLDER LIMIT LINES       saves a table of LINES lines "<i>=Player <i>" through the game's
 //                                 own save with the file-size limit (RLIMIT_FSIZE) lowered to
@@ -10,6 +10,9 @@
 //                                 SaveResult; the name dialog prints "dialog open" and, with a
 //                                 GATE ("-" for none), stays open until the file GATE exists;
 //                                 LIMIT lowers the file-size limit as for save
+//   play FOLDER SCORE NAME        as record, but FOLDER is the folder of the game's executable and
+//                                 the results folder is chosen from it as the game does at start
+//                                 (beside it, or in the player's data folder)
 //   hammer FOLDER NAME FIRST COUNT
 //                                 builds the real window and records the scores FIRST ..
 //                                 FIRST + COUNT - 1 for NAME, one after the other
@@ -74,8 +77,8 @@ int main(int argc, char **argv) {
     TApplication::setApplicationName(QStringLiteral("Orbalon"));
     ChildDialogs dialogs;
     SetDialogs(&dialogs);
-    SetProgramFolder(QString::fromLocal8Bit(argv[2]));
-    QDir::setCurrent(ProgramFolder());
+    const QString folder = QString::fromLocal8Bit(argv[2]);
+    SetResultsFolder(mode == "play" ? ChooseResultsFolder(folder) : folder, folder);
 
     int result = 2;
     if (mode == "save" && argc == 5) {
@@ -90,7 +93,7 @@ int main(int argc, char **argv) {
             TApplication::HandleException(error);
         }
         result = dialogs.Messages().isEmpty() ? 0 : 1;
-    } else if (mode == "record" && argc >= 5) {
+    } else if ((mode == "record" || mode == "play") && argc >= 5) {
         const QString gate = argc >= 6 ? QString::fromLocal8Bit(argv[5]) : QStringLiteral("-");
         auto form = std::make_unique<TMainForm>();
         if (argc >= 7 && !LowerFileSizeLimit(argv[6]))

@@ -143,6 +143,42 @@ TEST_F(ResultsFileTest, theFirstSaveMakesTheResultsFolderAndTheWorkingFolderStay
     EXPECT_EQ(Entries(), QStringList{"home"}) << "nothing lands in the working folder";
 }
 
+// Results sent away from the program's folder start from the table found there: it is read (and
+// named in a failed read) until the results folder has a table of its own, which the first save
+// makes. The table beside the program is never written.
+TEST_F(ResultsFileTest, theTableBesideTheProgramIsReadUntilTheResultsFolderHasOne) {
+    const QString data = folder.filePath("home/.local/share/Orbalon");
+    SetResultsFolder(data, folder.path());
+    ASSERT_TRUE(QDir(folder.path()).mkdir("Results.txt"));
+    EXPECT_EQ(ErrorOf([] { ReadResultsFile(); }), Message("Cannot read", "not a regular file"));
+    ASSERT_TRUE(QDir(folder.path()).rmdir("Results.txt"));
+
+    Put("300=Ann\r\n45=Cy\r\n");
+    EXPECT_EQ(ResultsFilePath(), data + "/Results.txt");
+    EXPECT_TRUE(ResultsFileExists());
+    EXPECT_EQ(ReadResultsFile(), (Lines{"300=Ann", "45=Cy"}));
+
+    WriteResultsFile({"300=Ann", "45=Cy", "500=Dee"});
+    EXPECT_EQ(ReadResultsFile(), (Lines{"300=Ann", "45=Cy", "500=Dee"}));
+    EXPECT_EQ(FileBytesOnDisk(), QByteArray("300=Ann\r\n45=Cy\r\n"));
+
+    // The same folder for both: the table is the results folder's own.
+    SetResultsFolder(folder.path(), folder.path());
+    EXPECT_EQ(ReadResultsFile(), (Lines{"300=Ann", "45=Cy"}));
+}
+
+// With no home folder and a game folder closed to the player, start-up finds no folder for the
+// results: a save says so, and writes nothing anywhere, least of all in the working folder.
+TEST_F(ResultsFileTest, withNoFolderForTheResultsTheSaveSaysThereIsNoHome) {
+    SetResultsFolder(QString());
+    const std::string noHome = "Cannot save \"Results.txt\": there is no home folder to keep it "
+                               "in (HOME is unset or not a full path)";
+    EXPECT_FALSE(ResultsFileExists());
+    EXPECT_EQ(ErrorOf([] { const TResultsLock lock; }), noHome);
+    EXPECT_EQ(ErrorOf([] { WriteResultsFile({"2=Name"}); }), noHome);
+    EXPECT_TRUE(Entries().isEmpty()) << Entries().join(' ').toStdString();
+}
+
 TEST_F(ResultsFileTest, aResultsFolderThatCannotBeMadeFailsTheSaveNamingTheFile) {
     // A plain file where a folder of the path should be: no one can make that folder.
     Put("not a folder");

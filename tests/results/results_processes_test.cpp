@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <grp.h>
 #include <unistd.h>
 
 #include <string>
@@ -210,5 +211,56 @@ TEST_F(ResultsProcessesTest, aReadOnlyFolderRefusesTheSaveOfAnOrdinaryUser) {
     EXPECT_EQ(outcome.exitCode, 1);
     EXPECT_EQ(outcome.output, "dialog open\n" + Message("Cannot save", "Permission denied"));
     EXPECT_EQ(OnDisk(), "300=Ann\r\n");
+    EXPECT_EQ(Entries(), QStringList{"Results.txt"});
+}
+
+// An installed game: a folder of root's holding a table, played by an ordinary user whose data
+// folder holds no table yet (run as root, the test drops the game to the user "nobody"). The table
+// beside the game is the starting table: its lowest score decides what is offered, and the first
+// result saved makes the data folder's table from it. The table beside the game stays as it was.
+TEST_F(ResultsProcessesTest, aPlayerStartsFromTheTableBesideAnInstalledGame) {
+    const std::string installed = "300=Ann\r\n1200=Bob\r\n45=Cy\r\n";
+    Put(QByteArray::fromStdString(installed));
+    const QByteArray game = folder.path().toLocal8Bit();
+    ASSERT_EQ(chmod(game.constData(), 0555), 0);
+    QTemporaryDir homes;
+    ASSERT_TRUE(homes.isValid());
+    ASSERT_EQ(chmod(homes.path().toLocal8Bit().constData(), 0755), 0);
+    const QString home = homes.filePath(QStringLiteral("player"));
+    ASSERT_TRUE(QDir().mkdir(home));
+    if (geteuid() == 0) {
+        ASSERT_EQ(chown(home.toLocal8Bit().constData(), 65534, 65534), 0);
+    }
+    const QString data = home + "/.local/share/Orbalon/Results.txt";
+
+    const auto play = [&](const char *score) {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("HOME"), home);
+        environment.remove(QStringLiteral("XDG_DATA_HOME"));
+        child.setProcessEnvironment(environment);
+        if (geteuid() == 0)
+            child.setChildProcessModifier([] {
+                if (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)
+                    _exit(3);
+            });
+        child.start(QStringLiteral(ORB_RESULTS_CHILD), {"play", folder.path(), score, "Dee"});
+        EXPECT_TRUE(child.waitForStarted());
+        return Finish(child);
+    };
+    const Outcome low = play("40");
+    EXPECT_EQ(low.exitCode, 0);
+    EXPECT_EQ(low.output, "") << "40 is below the lowest score of the table beside the game";
+    EXPECT_FALSE(QFile::exists(data));
+
+    const Outcome high = play("500");
+    chmod(game.constData(), 0700);
+    EXPECT_EQ(high.exitCode, 0);
+    EXPECT_EQ(high.output, "dialog open\n");
+    QFile saved(data);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), "1200=Bob\r\n300=Ann\r\n45=Cy\r\n500=Dee\r\n");
+    EXPECT_EQ(OnDisk(), installed);
     EXPECT_EQ(Entries(), QStringList{"Results.txt"});
 }

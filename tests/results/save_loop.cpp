@@ -4,6 +4,7 @@
 // version's number on a line of its own. The kill test stops it at random moments and reads what
 // it left.
 
+#include "platform/system.h"
 #include "results/results_file.h"
 
 #include <QCoreApplication>
@@ -15,8 +16,9 @@
 
 int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
-    if (argc < 2 || !QDir::setCurrent(QString::fromLocal8Bit(argv[1])))
+    if (argc < 2 || !QDir(QString::fromLocal8Bit(argv[1])).exists())
         return 2;
+    SetResultsFolder(QString::fromLocal8Bit(argv[1]));
     for (int version = 1;; ++version) {
         std::vector<std::string> lines;
         const int count = 200 + (version * 37) % 800;

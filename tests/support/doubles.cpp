@@ -113,7 +113,6 @@ TTestDoubles::TTestDoubles(uint32_t seed)
     SetDialogs(&dialogs);
     SetClock(&clock);
     SetRandom(&random);
-    SetProgramFolder(folder.path());
     SetResultsFolder(folder.path());
     PictureFaults::SetHook([this] { pictureFaults.Check(); });
     SetResultsWriter([this](int fd, const void *bytes, size_t count) {
@@ -125,7 +124,6 @@ TTestDoubles::~TTestDoubles() {
     SetResultsWriter(nullptr);
     PictureFaults::SetHook(nullptr);
     SetResultsFolder(QString());
-    SetProgramFolder(QString());
     SetRandom(nullptr);
     SetClock(nullptr);
     SetDialogs(nullptr);
