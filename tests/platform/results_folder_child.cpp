@@ -50,7 +50,8 @@ bool EnterOwnMounts() {
         const std::string gid = std::to_string(::getegid());
         if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
             return false;
-        if (!WriteTo("/proc/self/setgroups", "deny") || !WriteTo("/proc/self/uid_map", "0 " + uid + " 1")
+        if (!WriteTo("/proc/self/setgroups", "deny")
+            || !WriteTo("/proc/self/uid_map", "0 " + uid + " 1")
             || !WriteTo("/proc/self/gid_map", "0 " + gid + " 1"))
             return false;
     }

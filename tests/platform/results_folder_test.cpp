@@ -2,7 +2,6 @@
 // in the player's data folder; decided at start by a probe that leaves nothing behind.
 
 #include "platform/system.h"
-#include "tests/support/doubles.h"
 
 #include <QDir>
 #include <QFile>
@@ -82,7 +81,6 @@ protected:
         return {child.exitCode(), child.readAllStandardOutput().toStdString()};
     }
 
-    TTestDoubles doubles; // puts the folders back
     QTemporaryDir root;
     const QString program = root.filePath("game");
     const QString data = root.filePath("share/Orbalon");
@@ -128,8 +126,12 @@ TEST_F(ResultsFolderTest, aProgramFolderThatCannotBeWrittenSendsTheResultsToTheD
     }
     EXPECT_FALSE(QDir(root.filePath("share")).exists()) << "the first save makes the folder";
 
-    // A folder of root's, as an installed game's, run by an ordinary user.
+    // A folder of root's, as an installed game's, run by an ordinary user (its owner, when the
+    // test is not run as root, cannot write it either).
+    const QByteArray game = QFile::encodeName(program);
+    ASSERT_EQ(chmod(game.constData(), 0555), 0);
     const Outcome player = Child({"choose", program}, true);
+    chmod(game.constData(), 0755);
     EXPECT_EQ(player.exitCode, 0);
     EXPECT_EQ(player.output, "chosen: " + data.toStdString() + "\n");
     EXPECT_TRUE(EntriesOf(program).isEmpty());
