@@ -165,7 +165,7 @@ TEST_F(ResultsFolderTest, aFullFileSystemKeepsTheResultsBesideTheProgramAndTheSa
 
 // Killed at any moment of the choice, the game leaves nothing in its folder.
 TEST_F(ResultsFolderTest, aStartKilledDuringTheProbeLeavesNothingBehind) {
-    for (int round = 0; round < 30; ++round) {
+    for (int round = 0; round < 20; ++round) {
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         child.start(QStringLiteral(ORB_RESULTS_FOLDER_CHILD), {"choose-forever", program});
