@@ -44,13 +44,14 @@ add_custom_target(orb_manpage ALL DEPENDS ${orb_manpage})
 install(FILES ${orb_manpage} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6 COMPONENT desktop)
 
 # The licence in Debian's machine-readable form, and the changelog Debian asks of a package that
-# is its own upstream.
+# is its own upstream. Both name the author's mail address from ORB_AUTHOR_MAIL, its one home.
 configure_file(${CMAKE_CURRENT_LIST_DIR}/copyright ${CMAKE_CURRENT_BINARY_DIR}/copyright @ONLY)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/changelog ${CMAKE_CURRENT_BINARY_DIR}/changelog @ONLY)
 set(orb_changelog ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz)
 add_custom_command(
   OUTPUT ${orb_changelog}
-  COMMAND sh -c "gzip -9n -c \"$0\" > \"$1\"" ${CMAKE_CURRENT_LIST_DIR}/changelog ${orb_changelog}
-  DEPENDS ${CMAKE_CURRENT_LIST_DIR}/changelog
+  COMMAND sh -c "gzip -9n -c \"$0\" > \"$1\"" ${CMAKE_CURRENT_BINARY_DIR}/changelog ${orb_changelog}
+  DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/changelog
   COMMENT "Compressing the changelog"
   VERBATIM
 )

@@ -7,6 +7,10 @@ root with dpkg-deb -x, and runs the installed /usr/games/orbalon there under Xvf
 unprivileged user "nobody" (tests/e2e/run_e2e.py): the window shows, and a result recorded on
 closing lands in that user's data folder, not beside the executable.
 
+When ORB_PACKAGE_DEB names a package that `./dev test` has just made and checked with
+`./dev package` (before CTest starts, so the Release build does not compete with the other
+tests), that package is checked and run instead of building it again.
+
 Usage: check_package.py --source DIR --out DIR [--artifacts DIR]
 """
 
@@ -54,14 +58,22 @@ def main():
     args = parser.parse_args()
     started = time.monotonic()
 
-    shutil.rmtree(args.out, ignore_errors=True)
-    report = output_of([os.path.join(args.source, "dev"), "package", args.out], cwd=args.source)
-    print(report[report.find("== lintian") :], flush=True)
-    print(f"./dev package took {time.monotonic() - started:.0f} s", flush=True)
-    debs = [f for f in os.listdir(args.out) if f.endswith(".deb")]
+    made = os.environ.get("ORB_PACKAGE_DEB", "")
+    if made:
+        if not os.path.isfile(made):
+            fail(f"ORB_PACKAGE_DEB names {made!r}, which is no file")
+        print(f"checking the package made by ./dev package before the tests: {made}", flush=True)
+        folder = os.path.dirname(made)
+    else:
+        shutil.rmtree(args.out, ignore_errors=True)
+        report = output_of([os.path.join(args.source, "dev"), "package", args.out], cwd=args.source)
+        print(report[report.find("== lintian") :], flush=True)
+        print(f"./dev package took {time.monotonic() - started:.0f} s", flush=True)
+        folder = args.out
+    debs = [f for f in os.listdir(folder) if f.endswith(".deb")]
     if debs != ["orbalon_1.0.0_amd64.deb"]:
         fail(f"expected orbalon_1.0.0_amd64.deb, the folder holds {debs}")
-    deb = os.path.join(args.out, debs[0])
+    deb = os.path.join(folder, debs[0])
 
     listing = output_of(["dpkg-deb", "-c", deb])
     paths = {line.split()[-1] for line in listing.splitlines() if line}
