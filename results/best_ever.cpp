@@ -21,7 +21,7 @@ void TMainForm::PanelBestEverEnter(QObject *) {
         return;
     }
 
-    std::vector<std::string> lines = ReadResultsFile();
+    std::vector<std::string> lines = ReadResultsFile().Lines;
     SortResults(lines);
 
     // The table is not cleared first: rows no line reaches keep their texts. Only the rows the

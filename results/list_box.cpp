@@ -10,7 +10,7 @@
 void TMainForm::LoadListBox1() {
     if (!ResultsFileExists())
         return;
-    LoadTextLines(ListBox1Lines, ListBox1Sorted, ReadResultsFile());
+    LoadTextLines(ListBox1Lines, ListBox1Sorted, ReadResultsFile().Lines);
     ShowListBox1();
 }
 

@@ -10,17 +10,17 @@
 #include <QLockFile>
 #include <QRandomGenerator>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <string_view>
 #include <sys/stat.h>
 
 namespace {
-TResultsWriter resultsWriter;
-
 // How long recording waits for another copy of the game to finish its save.
 constexpr int LockWaitMs = 5000;
 
@@ -62,21 +62,121 @@ private:
     int fd_;
 };
 
-// A save's temporary file beside the results file: removed again unless it was renamed into
+// Where the table's bytes are: ResultsFilePath() itself, or the file its links lead to.
+struct TTarget {
+    QByteArray path;
+    QByteArray folder; // the folder of `path`, where a save's temporary file goes
+    QByteArray name;   // the file name of `path`
+    bool exists = false;
+    struct stat status {}; // when it exists: what lstat(2) says of it (never a link)
+};
+
+// The folder of an absolute path.
+QByteArray FolderOf(const QByteArray &path) {
+    const qsizetype slash = path.lastIndexOf('/');
+    return slash > 0 ? path.left(slash) : QByteArray("/");
+}
+
+TTarget Target(const QByteArray &path, bool exists, const struct stat &status) {
+    return {path, FolderOf(path), path.mid(path.lastIndexOf('/') + 1), exists, status};
+}
+
+// Follows the links at `file`, but only those the player (or root) owns: in a folder
+// shared with other users, someone else's link must not make the game read a file of the player's
+// that it points to into the table, or write the table over it. A link to nothing is an error, not
+// a missing table: the player's table is somewhere the game cannot reach just now (a folder not
+// mounted), and starting a second one beside the link would hide that. `what` begins the message.
+TTarget FindTarget(const QString &file, const char *what) {
+    QByteArray path = QFile::encodeName(file);
+    QByteArray lastLink; // the text of the last link followed
+    for (int links = 0;; ++links) {
+        struct stat status {};
+        if (::lstat(path.constData(), &status) != 0) {
+            if (errno == ENOENT && links > 0)
+                Fail(what,
+                     "it is a link to \"" + lastLink.toStdString() + "\", which does not exist");
+            if (errno == ENOENT)
+                return Target(path, false, status);
+            Fail(what, Reason(errno));
+        }
+        if (!S_ISLNK(status.st_mode))
+            return Target(path, true, status);
+        if (status.st_uid != ::geteuid() && status.st_uid != 0)
+            Fail(what, "it is a link made by another user, and the game does not follow it");
+        if (links == 40) // as the system gives up on a chain of links
+            Fail(what, Reason(ELOOP));
+        QByteArray text(static_cast<qsizetype>(status.st_size > 0 ? status.st_size : 4096) + 1,
+                        '\0');
+        const ssize_t size
+            = ::readlink(path.constData(), text.data(), static_cast<size_t>(text.size()));
+        if (size < 0)
+            Fail(what, Reason(errno));
+        if (size >= text.size()) // the link changed since lstat: too short a buffer
+            Fail(what, Reason(EAGAIN));
+        lastLink = text.left(size);
+        path = lastLink.startsWith('/') ? lastLink : FolderOf(path) + '/' + lastLink;
+    }
+}
+
+// A save's temporary file is named for the table it replaces, in the same folder:
+// ".Results.txt.orbalon-save-" and six letters or digits. Hidden, and marked as the game's, so
+// that no player takes a file left by a killed save for one of his own (as he might a
+// "Results.txt.backup"), and the next save can tell such a file from everything else.
+constexpr std::string_view SaveMark = ".orbalon-save-";
+constexpr qsizetype SaveLetters = 6;
+constexpr char Letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+
+QByteArray TemporaryPrefix(const TTarget &target) {
+    return '.' + target.name + QByteArray(SaveMark.data(), SaveMark.size());
+}
+
+bool IsTemporaryName(const QByteArray &prefix, std::string_view name) {
+    const std::string_view letters = Letters;
+    return name.size() == static_cast<size_t>(prefix.size() + SaveLetters)
+           && name.substr(0, static_cast<size_t>(prefix.size())) == prefix.constData()
+           && name.find_first_not_of(letters, static_cast<size_t>(prefix.size()))
+                  == std::string_view::npos;
+}
+
+// Removes what killed saves left beside the table: the player's own files with a temporary name
+// that no live save holds (a save holds a lock on its file, and the system lets go of it when the
+// process dies). Recording runs this under the results lock, where no other copy of the game
+// saves the same table; the hold covers a copy that reaches the same table through a link of its
+// own. A file that cannot be removed costs this save nothing.
+void RemoveDeadSaves(const TTarget &target) {
+    DIR *folder = ::opendir(target.folder.constData());
+    if (!folder)
+        return;
+    const QByteArray prefix = TemporaryPrefix(target);
+    while (const dirent *entry = ::readdir(folder)) {
+        if (!IsTemporaryName(prefix, entry->d_name))
+            continue;
+        const TDescriptor file(::openat(::dirfd(folder), entry->d_name,
+                                        O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        struct stat status {};
+        if (file.get() >= 0 && ::fstat(file.get(), &status) == 0 && S_ISREG(status.st_mode)
+            && status.st_uid == ::geteuid() && ::flock(file.get(), LOCK_EX | LOCK_NB) == 0)
+            (void)::unlinkat(::dirfd(folder), entry->d_name, 0);
+    }
+    ::closedir(folder);
+}
+
+// A save's temporary file beside the table it replaces: removed again unless it was renamed into
 // place, so a failed save leaves nothing behind.
 class TTemporaryFile {
 public:
-    explicit TTemporaryFile(const QByteArray &target) {
-        static const char letters[]
-            = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    TTemporaryFile(const TTarget &target, mode_t mode) {
+        const QByteArray prefix = target.folder + '/' + TemporaryPrefix(target);
         for (int attempt = 0; attempt < 100; ++attempt) {
-            path_ = target + '.';
-            for (int i = 0; i < 6; ++i)
-                path_ += letters[QRandomGenerator::global()->bounded(62)];
-            // 0666: the umask takes off what the player wants taken off, as for any new file.
-            const int fd = ::open(path_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            path_ = prefix;
+            for (qsizetype i = 0; i < SaveLetters; ++i)
+                path_ += Letters[QRandomGenerator::global()->bounded(62)];
+            const int fd = ::open(path_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
             if (fd >= 0) {
                 fd_.Adopt(fd);
+                // Held while the file is written: it tells RemoveDeadSaves of another copy of the
+                // game that this save is alive.
+                (void)::flock(fd, LOCK_EX);
                 return;
             }
             if (errno != EEXIST)
@@ -99,6 +199,7 @@ private:
     TDescriptor fd_{-1};
     bool kept_ = false;
 };
+
 // The player's data folder does not exist before the first result is saved there.
 void MakeResultsFolder() {
     // Start-up found no folder for the results: the game's own cannot be written and the player
@@ -129,14 +230,19 @@ QString ResultsFileToRead() {
 }
 
 bool ResultsFileExists() {
-    return QFileInfo::exists(ResultsFileToRead());
+    struct stat status {};
+    return ::lstat(QFile::encodeName(ResultsFileToRead()).constData(), &status) == 0;
 }
 
-std::vector<std::string> ReadResultsFile() {
-    const QByteArray path = QFile::encodeName(ResultsFileToRead());
+TFileText ReadResultsFile() {
+    const TTarget target = FindTarget(ResultsFileToRead(), "Cannot read");
+    if (!target.exists)
+        Fail("Cannot read", Reason(ENOENT));
     // Without O_NONBLOCK, opening a FIFO would wait for a writer, and the game would hang
-    // before its window shows. A regular file reads the same either way.
-    TDescriptor file(::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    // before its window shows. A regular file reads the same either way. O_NOFOLLOW: a link put
+    // in the target's place since FindTarget looked is not followed unchecked.
+    TDescriptor file(
+        ::open(target.path.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
     if (file.get() < 0)
         Fail("Cannot read", Reason(errno));
     struct stat status {};
@@ -166,29 +272,39 @@ std::vector<std::string> ReadResultsFile() {
         if (static_cast<long long>(bytes.size()) > ResultsFileSizeLimit)
             Fail("Cannot read", "the file is too large");
     }
-    return SplitFileLines(bytes);
+    return ReadFileText(bytes);
 }
 
-void WriteResultsFile(const std::vector<std::string> &lines) {
-    const std::string bytes = FileBytes(lines);
+void WriteResultsFile(const std::vector<std::string> &lines, std::string_view rest) {
+    const std::string bytes = FileBytes(lines, rest);
+    // A file the reader refuses would lose the whole table at the next start.
+    if (static_cast<long long>(bytes.size()) > ResultsFileSizeLimit)
+        Fail("Cannot save", "the file would be too large to be read again");
     MakeResultsFolder();
-    const QString path = ResultsFilePath();
-    const QByteArray target = QFile::encodeName(path);
+    const TTarget target = FindTarget(ResultsFilePath(), "Cannot save");
+    if (target.exists) {
+        // A FIFO, a device or a folder is never replaced by a table.
+        if (!S_ISREG(target.status.st_mode))
+            Fail("Cannot save", "not a regular file");
+        // A table the player may not write (he made it read-only, or it is another user's) is
+        // not replaced, although the folder would let the rename do it. Root may write any.
+        if (::faccessat(AT_FDCWD, target.path.constData(), W_OK, AT_EACCESS) != 0)
+            Fail("Cannot save", Reason(errno));
+    }
+    RemoveDeadSaves(target);
 
-    TTemporaryFile temporary(target);
+    // Until it has the old table's permission bits, the new one is the player's alone. A new
+    // table gets 0666 less the umask, as any new file.
+    TTemporaryFile temporary(target, target.exists ? 0600 : 0666);
     TDescriptor &file = temporary.Descriptor();
     // The new table keeps the old file's permission bits (a player who made it private keeps
     // it private). A failure here costs the save nothing: the file then has the usual bits.
-    struct stat old {};
-    if (::stat(target.constData(), &old) == 0 && S_ISREG(old.st_mode))
-        (void)::fchmod(file.get(), old.st_mode & 07777);
+    if (target.exists)
+        (void)::fchmod(file.get(), target.status.st_mode & 07777);
 
     size_t written = 0;
     while (written < bytes.size()) {
-        const size_t count = bytes.size() - written;
-        const char *from = bytes.data() + written;
-        const ssize_t done = resultsWriter ? resultsWriter(file.get(), from, count)
-                                           : ::write(file.get(), from, count);
+        const ssize_t done = ::write(file.get(), bytes.data() + written, bytes.size() - written);
         if (done < 0 && errno == EINTR)
             continue;
         if (done < 0)
@@ -203,15 +319,15 @@ void WriteResultsFile(const std::vector<std::string> &lines) {
         Fail("Cannot save", Reason(errno));
     if (file.Close() != 0)
         Fail("Cannot save", Reason(errno));
-    if (::rename(temporary.Path().constData(), target.constData()) != 0)
+    // Over the target, not over a link to it: the link stays a link.
+    if (::rename(temporary.Path().constData(), target.path.constData()) != 0)
         Fail("Cannot save", Reason(errno));
     temporary.Keep();
 
     // Make the rename itself last. The new table is already whole in its place, and a failing
     // folder sync (some file systems refuse one) at worst brings back the old whole file after
     // a power cut: not worth telling the player the save failed when it did not.
-    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
-    TDescriptor directory(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    TDescriptor directory(::open(target.folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (directory.get() >= 0)
         (void)::fsync(directory.get());
 }
@@ -248,8 +364,4 @@ QString DecodeResultText(std::string_view bytes, bool utf8) {
 
 QString DecodeResultLine(std::string_view line) {
     return DecodeResultText(line, IsValidUtf8(line));
-}
-
-void SetResultsWriter(TResultsWriter writer) {
-    resultsWriter = std::move(writer);
 }

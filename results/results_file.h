@@ -3,12 +3,10 @@
 // executable, or the player's data folder). Lines travel as the file's bytes; names are UTF-8,
 // and a line that is not UTF-8 (an older 8-bit file) reads as Latin-1.
 
+#include "results/rules/file_lines.h"
+
 #include <QString>
 
-#include <sys/types.h>
-
-#include <cstddef>
-#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -41,23 +39,30 @@ QString ResultsFilePath();
 // save then makes the results folder's own copy from it.
 QString ResultsFileToRead();
 
-// Whether anything is at ResultsFileToRead(). A folder of that name counts:
-// it is a results file that cannot be read, and saying so beats silently showing no results.
+// Whether anything is at ResultsFileToRead(). A folder or a link of that name counts, whatever it
+// leads to: it is a results file that cannot be read, and saying so beats silently showing no
+// results.
 bool ResultsFileExists();
 
-// The lines of ResultsFileToRead(). Only a regular file is read: a FIFO, a device or a folder
-// throws EResultsFileError ("not a regular file") at once, and so does a file above
-// ResultsFileSizeLimit ("the file is too large"), or one that cannot be opened or read.
-std::vector<std::string> ReadResultsFile();
+// The text of ResultsFileToRead(): its lines up to the first NUL, and the bytes from there on. A
+// link is followed only when the player or root owns it. Only a regular file is read: a FIFO, a
+// device or a folder throws EResultsFileError ("not a regular file") at once, and so does a file
+// above ResultsFileSizeLimit ("the file is too large"), a link of another user's or a link to
+// nothing, or a file that cannot be opened or read.
+TFileText ReadResultsFile();
 
-// Replaces the file with `lines`, every line followed by CR LF. The bytes go to a temporary
-// file in the same folder; every write, the sync to the disk and the closing are checked before
-// that file replaces the old one in one rename. A crash, a kill, a full disk or a file-size
-// limit leaves either the old file or the new one, whole. A results folder that does not exist
-// yet (the data folder before the first save) is made first. The new file keeps the old one's
-// permission bits. Throws EResultsFileError with the system's reason when the file cannot be
-// saved; the old file then stays as it was, and no temporary file is left.
-void WriteResultsFile(const std::vector<std::string> &lines);
+// Replaces the file with `lines`, every line followed by CR LF, then `rest` (the bytes a reading
+// found from a NUL on). Callers hold TResultsLock. The bytes go to a temporary file beside the
+// table; every write, the sync to the disk and the closing are checked before that file replaces
+// the old one in one rename. A crash, a kill, a full disk or a file-size limit leaves either the
+// old file or the new one, whole; the temporary files that killed saves left are removed by the
+// next save. The player's own links (and root's) are saved through: the file they lead to is
+// replaced and the links stay. A results folder that does not exist yet (the data folder before
+// the first save) is made first. The new file keeps the old one's permission bits. Throws
+// EResultsFileError, and changes nothing, when the file cannot be saved: with the system's reason
+// (a table the player may not write: "Permission denied"), or because the file would be larger
+// than the reader takes, or ReadResultsFile's reasons for links and things that are no file.
+void WriteResultsFile(const std::vector<std::string> &lines, std::string_view rest = {});
 
 class QLockFile;
 
@@ -81,9 +86,3 @@ private:
 // Latin-1 otherwise (decide with IsValidUtf8 on the whole line, so both cells of a row agree).
 QString DecodeResultText(std::string_view bytes, bool utf8);
 QString DecodeResultLine(std::string_view line);
-
-// The one call that puts a save's bytes into its temporary file: ::write(2) in the game. Tests
-// put a writer here that fails part way, as a full disk does (tests/support/doubles.h); the
-// real faults (a lowered file-size limit, a killed process) are proven with real processes.
-using TResultsWriter = std::function<ssize_t(int fd, const void *bytes, size_t count)>;
-void SetResultsWriter(TResultsWriter writer); // an empty writer: ::write again

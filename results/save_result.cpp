@@ -7,6 +7,8 @@
 #include "results/rules/result_line.h"
 #include "results/rules/sorted_lines.h"
 
+#include <utility>
+
 namespace {
 std::string Utf8(const QString &text) {
     return text.toStdString();
@@ -31,10 +33,14 @@ void TMainForm::SaveResult() {
         return;
     PlayerName = name;
 
-    // Another copy of the game may have recorded a result while the dialog was open: under the
-    // lock, the new line goes into the file as it is now, not as it was before the dialog.
+    // Another copy of the game may have recorded a result while the dialog was open, or the
+    // player may have deleted the table: under the lock, the new line goes into the file as the
+    // disk holds it now (none: an empty table), not as it was before the dialog.
     const TResultsLock lock;
-    LoadListBox1();
+    TFileText onDisk;
+    if (ResultsFileExists())
+        onDisk = ReadResultsFile();
+    LoadTextLines(ListBox1Lines, ListBox1Sorted, std::move(onDisk.Lines));
     if (!ListBox1Sorted) {
         ListBox1Sorted = true;
         SortTextLines(ListBox1Lines);
@@ -43,5 +49,5 @@ void TMainForm::SaveResult() {
     if (CompareText(Utf8(PlayerName), "Enter Your Name") != 0)
         AddTextLine(ListBox1Lines, ListBox1Sorted, ResultLine(Score, Utf8(PlayerName)));
     ShowListBox1();
-    WriteResultsFile(ListBox1Lines);
+    WriteResultsFile(ListBox1Lines, onDisk.Rest);
 }

@@ -31,8 +31,15 @@ std::vector<std::string> SplitFileLines(std::string_view bytes) {
     return lines;
 }
 
-std::string FileBytes(const std::vector<std::string> &lines) {
-    size_t size = 0;
+TFileText ReadFileText(std::string_view bytes) {
+    const size_t nul = bytes.find('\0');
+    if (nul == std::string_view::npos)
+        return {SplitFileLines(bytes), {}};
+    return {SplitFileLines(bytes.substr(0, nul)), std::string(bytes.substr(nul))};
+}
+
+std::string FileBytes(const std::vector<std::string> &lines, std::string_view rest) {
+    size_t size = rest.size();
     for (const std::string &line : lines)
         size += line.size() + 2;
     std::string bytes;
@@ -45,6 +52,7 @@ std::string FileBytes(const std::vector<std::string> &lines) {
         bytes += line;
         bytes += "\r\n";
     }
+    bytes += rest;
     return bytes;
 }
 

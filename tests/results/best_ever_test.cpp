@@ -109,20 +109,18 @@ TEST_F(BestEverTest, readsEveryKindOfLineBreak) {
     }
 }
 
-TEST_F(BestEverTest, keepsTheLinesAfterANulAndShowsTheNulAsAReplacementCharacter) {
+TEST_F(BestEverTest, theTableEndsAtTheFirstNul) {
     static const char withNul[] = "-5=Ann\r\n20=Cy\r\n\0"
                                   "30=Dee\r\n7=E\0ve\r\n";
     WriteResults(QByteArray(withNul, sizeof withNul - 1));
     MakeForm();
-    // The line starting with NUL has no readable score: it keeps its place and shows "0".
     EXPECT_EQ(Row(0), "20|Cy");
-    EXPECT_EQ(Row(1), "7|E\uFFFDve");
-    EXPECT_EQ(Row(2), "\uFFFD30|0");
-    EXPECT_EQ(Row(3), "-5|Ann");
+    EXPECT_EQ(Row(1), "-5|Ann");
+    EXPECT_EQ(Row(2), "|");
     EXPECT_EQ(Form().BestScore, 20);
     EXPECT_EQ(Form().LowestBest, -5);
     Click(Form().NextBalls[1].Button);
-    EXPECT_EQ(ListBoxTexts(), (QStringList{"-5=Ann", "20=Cy", "\uFFFD30=Dee", "7=E\uFFFDve"}));
+    EXPECT_EQ(ListBoxTexts(), (QStringList{"-5=Ann", "20=Cy"}));
 }
 
 TEST_F(BestEverTest, readsAFileWithAByteOrderMarkAsIfItWereNotThere) {

@@ -106,6 +106,40 @@ TEST(FileBytes, givesBackTheLinesItWasSplitFrom) {
               "1=x\r\n");
 }
 
+// The text of a file ends at its first NUL; what follows is no part of the table but is written
+// back after it unchanged.
+TEST(ReadFileText, endsTheTableAtTheFirstNulAndKeepsTheBytesFromItForTheSave) {
+    struct TextCase {
+        std::string bytes;
+        Lines lines;
+        std::string rest;
+    };
+    const TextCase cases[] = {
+        {"300=Ann\r\n45=Cy", {"300=Ann", "45=Cy"}, ""},
+        {Bytes("-5=Ann\r\n\0\0\0"), {"-5=Ann"}, Bytes("\0\0\0")},
+        {Bytes("300=Ann\r\n12\0"
+               "00=Bob\r\n45=Cy\r\n"),
+         {"300=Ann", "12"},
+         Bytes("\0"
+               "00=Bob\r\n45=Cy\r\n")},
+        {Bytes("\0"
+               "300=Ann\r\n"),
+         {},
+         Bytes("\0"
+               "300=Ann\r\n")},
+        {Bytes("\xEF\xBB\xBF\0"), {}, Bytes("\0")},
+    };
+    for (const TextCase &c : cases) {
+        const TFileText text = ReadFileText(c.bytes);
+        EXPECT_EQ(text.Lines, c.lines) << testing::PrintToString(c.bytes);
+        EXPECT_EQ(text.Rest, c.rest) << testing::PrintToString(c.bytes);
+        const TFileText again = ReadFileText(FileBytes(text.Lines, text.Rest));
+        EXPECT_EQ(again.Lines, c.lines) << testing::PrintToString(c.bytes);
+        EXPECT_EQ(again.Rest, c.rest) << testing::PrintToString(c.bytes);
+    }
+    EXPECT_EQ(FileBytes({"-5=Ann", "0=Zed"}, Bytes("\0\0")), Bytes("-5=Ann\r\n0=Zed\r\n\0\0"));
+}
+
 TEST(IsValidUtf8, tellsUtf8FromOtherEightBitText) {
     EXPECT_TRUE(IsValidUtf8(""));
     EXPECT_TRUE(IsValidUtf8("300=Ann"));

@@ -1,17 +1,22 @@
 #pragma once
 // Things named "Results.txt" that are not an ordinary table: a FIFO, a link to a device, a sparse
-// file of gigabytes. Real ones, made in a test's own folder.
+// file of gigabytes; and a disk that fills up. Real ones, made in a test's own folder.
 
 #include <QByteArray>
 #include <QString>
 
 #include <fcntl.h>
+#include <sys/mount.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <mutex>
+#include <string>
 #include <sys/stat.h>
 #include <thread>
+#include <vector>
 
 // A FIFO at `path` with a writer that turns up after three seconds unless the test is done by
 // then. A reader that waits for a writer would hang for ever; this one lets it go on reading
@@ -67,3 +72,53 @@ inline long long FileSize(const QString &path) {
     struct stat st {};
     return stat(path.toLocal8Bit().constData(), &st) == 0 ? static_cast<long long>(st.st_size) : -1;
 }
+
+// A file system of its own on the folder `path` (which must exist): a tmpfs of `kib` KiB, small
+// enough to fill, unmounted when it goes. Mounting needs root (CI runs as root): Mounted() says
+// whether it worked.
+class SmallFileSystem {
+public:
+    SmallFileSystem(const QString &path, int kib)
+        : path_(path.toLocal8Bit()) {
+        const std::string options = "size=" + std::to_string(kib) + "k,mode=0700";
+        mounted_ = mount("orbalon-test", path_.constData(), "tmpfs", MS_NOSUID | MS_NODEV,
+                         options.c_str())
+                   == 0;
+    }
+    ~SmallFileSystem() {
+        if (mounted_)
+            umount2(path_.constData(), MNT_DETACH);
+    }
+    SmallFileSystem(const SmallFileSystem &) = delete;
+    SmallFileSystem &operator=(const SmallFileSystem &) = delete;
+    bool Mounted() const { return mounted_; }
+    // Takes all the free room but `leave` bytes with the file `name`, or gives it back (0 bytes
+    // taken) when `leave` is -1.
+    bool Fill(const char *name, long long leave) {
+        const QByteArray path = path_ + "/" + name;
+        ::unlink(path.constData());
+        if (leave < 0)
+            return true;
+        struct statvfs fs {};
+        if (statvfs(path_.constData(), &fs) != 0)
+            return false;
+        long long todo
+            = static_cast<long long>(fs.f_bavail) * static_cast<long long>(fs.f_frsize) - leave;
+        const int fd = open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        if (fd < 0)
+            return false;
+        const std::vector<char> zeros(4096, 0);
+        bool ok = true;
+        while (ok && todo > 0) {
+            const auto count = static_cast<size_t>(std::min<long long>(todo, 4096));
+            const ssize_t done = write(fd, zeros.data(), count);
+            ok = done > 0;
+            todo -= done;
+        }
+        return close(fd) == 0 && ok;
+    }
+
+private:
+    QByteArray path_;
+    bool mounted_ = false;
+};

@@ -16,6 +16,8 @@
 //   hammer FOLDER NAME FIRST COUNT
 //                                 builds the real window and records the scores FIRST ..
 //                                 FIRST + COUNT - 1 for NAME, one after the other
+//   read FOLDER                   reads "Results.txt" through the game's own reader and prints
+//                                 "lines: N"
 //   lock FOLDER                   takes the lock beside "Results.txt" as another copy of the game
 //                                 would, prints "locked", and holds it until killed
 //
@@ -117,6 +119,13 @@ int main(int argc, char **argv) {
             form->Score = first + i;
             dialogs.inputAnswers.push_back(QString::fromLocal8Bit(argv[3]));
             RunHandler([&form] { form->SaveResult(); });
+        }
+        result = dialogs.Messages().isEmpty() ? 0 : 1;
+    } else if (mode == "read" && argc == 3) {
+        try {
+            std::printf("lines: %zu\n", ReadResultsFile().Lines.size());
+        } catch (const std::exception &error) {
+            TApplication::HandleException(error);
         }
         result = dialogs.Messages().isEmpty() ? 0 : 1;
     } else if (mode == "lock") {

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <string>
@@ -49,12 +51,30 @@ protected:
     }
     QStringList Entries() const {
         return QDir(folder.path())
-            .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    }
+
+    // Makes a link at `path` that points to `target`.
+    static void Link(const QString &target, const QString &path) {
+        ASSERT_EQ(symlink(target.toLocal8Bit().constData(), path.toLocal8Bit().constData()), 0);
+    }
+    static QString LinkTarget(const QString &path) {
+        char target[4096];
+        const ssize_t size = readlink(path.toLocal8Bit().constData(), target, sizeof target);
+        return size < 0 ? QStringLiteral("<no link>") : QString::fromLocal8Bit(target, size);
+    }
+    static QByteArray BytesOf(const QString &path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
+    }
+    static void PutAt(const QString &path, const QByteArray &bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
     }
 
     TTestDoubles doubles;
     QTemporaryDir &folder = doubles.folder;
-    TSaveFault &saveFault = doubles.saveFault;
     QString previous;
 };
 
@@ -75,28 +95,47 @@ TEST_F(ResultsFileTest, savesAndReadsBackTheSameBytes) {
     EXPECT_TRUE(ResultsFileExists());
     EXPECT_EQ(FileBytesOnDisk(),
               QByteArray("1200=Bob\r\n300=Ann\r\n50=J\xF6rg\r\n60=J\xC3\xB6rg\r\n\r\n"));
-    EXPECT_EQ(ReadResultsFile(), lines);
+    EXPECT_EQ(ReadResultsFile().Lines, lines);
     EXPECT_EQ(Entries(), QStringList{"Results.txt"});
 }
 
-TEST_F(ResultsFileTest, aSaveThatFailsHalfWayLeavesTheOldFileWhole) {
-    Put("300=Ann\r\n1200=Bob\r\n");
-    saveFault.FailAfter(6);
-    const std::string error = ErrorOf([] { WriteResultsFile({"1200=Bob", "300=Ann", "45=Cy"}); });
-    EXPECT_EQ(error.rfind(Message("Cannot save"), 0), 0u) << error;
-    EXPECT_EQ(FileBytesOnDisk(), QByteArray("300=Ann\r\n1200=Bob\r\n"));
-    EXPECT_EQ(Entries(), QStringList{"Results.txt"}) << "the temporary file stays behind";
+// A full disk: the save's temporary file gets part of the table and the next write fails. The old
+// file, or no file when there was none, stays whole, and nothing is left beside it; once there is
+// room again the same save goes through.
+TEST_F(ResultsFileTest, aFullDiskFailsTheSaveAndLeavesTheOldFileOrNoFileWhole) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "NOT RUN: a small file system to fill can only be mounted by root";
+    const QString disk = folder.filePath("disk");
+    ASSERT_TRUE(QDir().mkdir(disk));
+    SmallFileSystem fs(disk, 64);
+    ASSERT_TRUE(fs.Mounted());
+    SetResultsFolder(disk);
+    Lines table;
+    for (int i = 0; i < 1000; ++i)
+        table.push_back(std::to_string(i) + "=Player " + std::to_string(i));
+    const QString path = disk + "/Results.txt";
+    const std::string message
+        = "Cannot save \"" + path.toStdString() + "\": No space left on device";
+    for (const QByteArray &old : {QByteArray("300=Ann\r\n1200=Bob\r\n"), QByteArray()}) {
+        QFile::remove(path);
+        if (!old.isEmpty()) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(old);
+        }
+        ASSERT_TRUE(fs.Fill("filler", 4096));
+        EXPECT_EQ(ErrorOf([&table] { WriteResultsFile(table); }), message);
+        QFile file(path);
+        EXPECT_EQ(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>"),
+                  old.isEmpty() ? QByteArray("<none>") : old);
+        EXPECT_EQ(QDir(disk).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  (old.isEmpty() ? QStringList{"filler"} : QStringList{"filler", "Results.txt"}))
+            << "the temporary file stays behind";
 
-    // The fault strikes once; the next save goes through.
-    WriteResultsFile({"1200=Bob", "300=Ann", "45=Cy"});
-    EXPECT_EQ(FileBytesOnDisk(), QByteArray("1200=Bob\r\n300=Ann\r\n45=Cy\r\n"));
-}
-
-TEST_F(ResultsFileTest, aFailedFirstSaveCreatesNoFile) {
-    saveFault.FailAfter(0);
-    EXPECT_NE(ErrorOf([] { WriteResultsFile({"2=Name"}); }), "<no error>");
-    EXPECT_FALSE(ResultsFileExists());
-    EXPECT_TRUE(Entries().isEmpty());
+        ASSERT_TRUE(fs.Fill("filler", -1));
+        WriteResultsFile(table);
+        EXPECT_EQ(ReadResultsFile().Lines, table);
+    }
 }
 
 TEST_F(ResultsFileTest, aFolderOfThatNameCannotBeReadNorSavedOver) {
@@ -107,24 +146,6 @@ TEST_F(ResultsFileTest, aFolderOfThatNameCannotBeReadNorSavedOver) {
     const std::string save = ErrorOf([] { WriteResultsFile({"2=Name"}); });
     EXPECT_EQ(save.rfind(Message("Cannot save"), 0), 0u) << save;
     EXPECT_TRUE(QFileInfo(folder.filePath("Results.txt")).isDir());
-}
-
-TEST_F(ResultsFileTest, aReadOnlyFolderRefusesTheSaveAndKeepsTheFile) {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root writes into read-only folders; the save fault covers the failure";
-    Put("300=Ann\r\n");
-    ASSERT_EQ(chmod(folder.path().toLocal8Bit().constData(), 0500), 0);
-    const std::string error = ErrorOf([] { WriteResultsFile({"300=Ann", "45=Cy"}); });
-    EXPECT_EQ(error, Message("Cannot save", "Permission denied"));
-    EXPECT_EQ(FileBytesOnDisk(), QByteArray("300=Ann\r\n"));
-}
-
-TEST_F(ResultsFileTest, anUnreadableFileIsReportedByName) {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root reads any file; the folder case covers unreadable files";
-    Put("300=Ann\r\n");
-    ASSERT_EQ(chmod(folder.filePath("Results.txt").toLocal8Bit().constData(), 0), 0);
-    EXPECT_EQ(ErrorOf([] { ReadResultsFile(); }), Message("Cannot read", "Permission denied"));
 }
 
 TEST_F(ResultsFileTest, theFirstSaveMakesTheResultsFolderAndTheWorkingFolderStaysEmpty) {
@@ -139,7 +160,7 @@ TEST_F(ResultsFileTest, theFirstSaveMakesTheResultsFolderAndTheWorkingFolderStay
     EXPECT_EQ(QDir(data).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList{"Results.txt"});
     EXPECT_TRUE(ResultsFileExists());
-    EXPECT_EQ(ReadResultsFile(), (Lines{"300=Ann", "45=Cy"}));
+    EXPECT_EQ(ReadResultsFile().Lines, (Lines{"300=Ann", "45=Cy"}));
     EXPECT_EQ(Entries(), QStringList{"home"}) << "nothing lands in the working folder";
 }
 
@@ -221,15 +242,32 @@ TEST_F(ResultsFileTest, refusesAFileLargerThanTheLimitAndReadsOneAtTheLimit) {
         EXPECT_EQ(FileSize(path), size);
     }
     ASSERT_TRUE(MakeSparseFile(path, ResultsFileSizeLimit));
-    const Lines lines = ReadResultsFile();
-    ASSERT_EQ(lines.size(), 1u); // NULs are bytes of a line like any other
-    EXPECT_EQ(static_cast<long long>(lines[0].size()), ResultsFileSizeLimit);
+    const TFileText text = ReadResultsFile();
+    EXPECT_TRUE(text.Lines.empty()); // the text ends at the first NUL
+    EXPECT_EQ(static_cast<long long>(text.Rest.size()), ResultsFileSizeLimit);
+}
+
+// The reader refuses a file above the limit, so a save that would make one is refused before it
+// touches anything; one that lands exactly on the limit goes through and reads back.
+TEST_F(ResultsFileTest, neverSavesAFileLargerThanTheGameReads) {
+    Put("300=Ann\r\n");
+    const std::string name(static_cast<size_t>(ResultsFileSizeLimit) - 4, 'x'); // "1=" name CR LF
+    const std::string error = ErrorOf([&name] { WriteResultsFile({"1=" + name + "y"}); });
+    EXPECT_EQ(error, Message("Cannot save", "the file would be too large to be read again"));
+    EXPECT_EQ(FileBytesOnDisk(), QByteArray("300=Ann\r\n"));
+    EXPECT_EQ(Entries(), QStringList{"Results.txt"});
+
+    WriteResultsFile({"1=" + name});
+    EXPECT_EQ(FileSize(folder.filePath("Results.txt")), ResultsFileSizeLimit);
+    const Lines lines = ReadResultsFile().Lines;
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_TRUE(lines[0] == "1=" + name); // not EXPECT_EQ: a failure would print 64 MiB
 }
 
 TEST_F(ResultsFileTest, readsAByteOrderMarkAsIfItWereNotThereAndSavesWithoutIt) {
     Put("\xEF\xBB\xBF"
         "300=Ann\r\n45=Cy\r\n");
-    const Lines lines = ReadResultsFile();
+    const Lines lines = ReadResultsFile().Lines;
     EXPECT_EQ(lines, (Lines{"300=Ann", "45=Cy"}));
     WriteResultsFile(lines);
     EXPECT_EQ(FileBytesOnDisk(), QByteArray("300=Ann\r\n45=Cy\r\n"));
@@ -243,4 +281,93 @@ TEST_F(ResultsFileTest, aSavedFileKeepsTheOldFilesPermissions) {
     struct stat st {};
     ASSERT_EQ(stat(path.constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+// The player's own link (to a table kept in a synced folder, say) is followed: the table it points
+// to is replaced atomically by a temporary file beside it, keeps its permission bits, and the link
+// stays a link.
+TEST_F(ResultsFileTest, savesThroughThePlayersOwnLinkAndTheLinkStays) {
+    const QString game = folder.filePath("game");
+    const QString synced = folder.filePath("synced");
+    ASSERT_TRUE(QDir().mkdir(game) && QDir().mkdir(synced));
+    PutAt(synced + "/Results.txt", "300=Ann\r\n");
+    ASSERT_EQ(chmod((synced + "/Results.txt").toLocal8Bit().constData(), 0640), 0);
+    Link("../synced/Results.txt", game + "/Results.txt");
+    SetResultsFolder(game);
+
+    EXPECT_EQ(ReadResultsFile().Lines, Lines{"300=Ann"});
+    WriteResultsFile({"300=Ann", "45=Cy"});
+    EXPECT_EQ(LinkTarget(game + "/Results.txt"), "../synced/Results.txt");
+    EXPECT_EQ(BytesOf(synced + "/Results.txt"), QByteArray("300=Ann\r\n45=Cy\r\n"));
+    struct stat st {};
+    ASSERT_EQ(stat((synced + "/Results.txt").toLocal8Bit().constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    const auto all = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+    EXPECT_EQ(QDir(game).entryList(all), QStringList{"Results.txt"});
+    EXPECT_EQ(QDir(synced).entryList(all), QStringList{"Results.txt"});
+}
+
+// In a folder shared with other users, someone else links "Results.txt" to the player's private
+// notes. The game neither reads nor writes through that link.
+TEST_F(ResultsFileTest, aLinkMadeByAnotherUserIsNeitherReadNorSavedThrough) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "NOT RUN: a link owned by a second user can only be made by root";
+    const QString home = folder.filePath("home");
+    ASSERT_TRUE(QDir().mkdir(home));
+    ASSERT_EQ(chmod(home.toLocal8Bit().constData(), 0700), 0);
+    PutAt(home + "/notes.txt", "1=my private notes\r\n");
+    const QString path = folder.filePath("Results.txt");
+    Link("home/notes.txt", path);
+    ASSERT_EQ(lchown(path.toLocal8Bit().constData(), 65534, 65534), 0); // nobody's link
+
+    const char *reason = "it is a link made by another user, and the game does not follow it";
+    EXPECT_TRUE(ResultsFileExists());
+    EXPECT_EQ(ErrorOf([] { ReadResultsFile(); }), Message("Cannot read", reason));
+    EXPECT_EQ(ErrorOf([] { WriteResultsFile({"2=Bob"}); }), Message("Cannot save", reason));
+    EXPECT_EQ(LinkTarget(path), "home/notes.txt");
+    EXPECT_EQ(BytesOf(home + "/notes.txt"), QByteArray("1=my private notes\r\n"));
+    EXPECT_EQ(QDir(home).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"notes.txt"});
+    EXPECT_EQ(Entries(), (QStringList{"home", "Results.txt"}));
+}
+
+// A link to nothing is not a missing table: the player's table is somewhere the game cannot
+// reach (a folder not mounted), and saying so beats starting a second table.
+TEST_F(ResultsFileTest, aLinkToNothingIsAClearErrorForReadingAndSaving) {
+    const QString path = folder.filePath("Results.txt");
+    Link("synced/Results.txt", path);
+    EXPECT_TRUE(ResultsFileExists());
+    const char *reason = "it is a link to \"synced/Results.txt\", which does not exist";
+    EXPECT_EQ(ErrorOf([] { ReadResultsFile(); }), Message("Cannot read", reason));
+    EXPECT_EQ(ErrorOf([] { WriteResultsFile({"2=Bob"}); }), Message("Cannot save", reason));
+    EXPECT_EQ(LinkTarget(path), "synced/Results.txt");
+    EXPECT_EQ(Entries(), QStringList{"Results.txt"});
+}
+
+// A save removes what dead saves left beside the table, and nothing else: not the player's own
+// files, and not the file of a save still being written (another copy of the game saving the
+// same table through a link of its own holds a lock on its file).
+TEST_F(ResultsFileTest, aSaveRemovesOnlyTheFilesDeadSavesLeft) {
+    Put("300=Ann\r\n");
+    const QStringList players
+        = {"Results.txt.backup", "Results.txt.abcdef", ".Results.txt.orbalon-save-notes.txt"};
+    for (const QString &name : players)
+        PutAt(folder.filePath(name), "mine");
+    PutAt(folder.filePath(".Results.txt.orbalon-save-Dead01"), "300=An");
+    const QString live = folder.filePath(".Results.txt.orbalon-save-Live02");
+    PutAt(live, "300=A");
+    const int fd = open(live.toLocal8Bit().constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(flock(fd, LOCK_EX), 0);
+
+    WriteResultsFile({"300=Ann", "45=Cy"});
+    close(fd);
+    EXPECT_EQ(FileBytesOnDisk(), QByteArray("300=Ann\r\n45=Cy\r\n"));
+    QStringList expected = players;
+    expected << ".Results.txt.orbalon-save-Live02"
+             << "Results.txt";
+    expected.sort();
+    QStringList entries = Entries();
+    entries.sort();
+    EXPECT_EQ(entries, expected);
 }

@@ -1,10 +1,12 @@
 // "Results.txt" between real processes: a save that runs into the file-size limit, two copies of
-// the game recording at once, a lock held by a live copy or left by a dead one. The other copy
-// is orb_results_child (results_child.cpp).
+// the game recording at once, a lock held by a live copy or left by a dead one, a save killed
+// half way, an ordinary player's tables and links. The other copy is orb_results_child
+// (results_child.cpp).
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 
@@ -41,6 +43,33 @@ protected:
                 child.readAllStandardOutput().toStdString()};
     }
     Outcome Run(const QStringList &arguments) { return Finish(*Start(arguments)); }
+
+    // The ordinary player the copy of the game runs as: run as root (as CI does), the child drops
+    // to the user "nobody"; run as anyone else, the child is that same user.
+    static constexpr uid_t Nobody = 65534;
+    static bool AsRoot() { return geteuid() == 0; }
+    Outcome RunAsPlayer(const QStringList &arguments) {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        if (AsRoot())
+            child.setChildProcessModifier([] {
+                if (setgroups(0, nullptr) != 0 || setgid(Nobody) != 0 || setuid(Nobody) != 0)
+                    _exit(3);
+            });
+        child.start(QStringLiteral(ORB_RESULTS_CHILD), arguments);
+        EXPECT_TRUE(child.waitForStarted());
+        return Finish(child);
+    }
+    // Makes `path` (a link itself, not what it points to) the player's, or root's, or `uid`'s.
+    // Nothing to do when the test does not run as root: then everything is the player's already.
+    static void Own(const QString &path, uid_t uid = Nobody) {
+        if (AsRoot()) {
+            ASSERT_EQ(lchown(path.toLocal8Bit().constData(), uid, uid), 0) << path.toStdString();
+        }
+    }
+    static void Mode(const QString &path, mode_t mode) {
+        ASSERT_EQ(chmod(path.toLocal8Bit().constData(), mode), 0) << path.toStdString();
+    }
     // Reads the child's output until `line` comes.
     static bool WaitForLine(QProcess &child, const QByteArray &line, QByteArray &seen) {
         while (!seen.contains(line + "\n"))
@@ -190,28 +219,157 @@ TEST_F(ResultsProcessesTest, aLockHeldByALiveCopyIsReportedAndOneLeftByADeadCopy
     EXPECT_EQ(Entries(), QStringList{"Results.txt"});
 }
 
-// A folder the player may not write to, for an ordinary user (run as root, the test drops the
-// copy of the game to the user "nobody"): the lock cannot be made, the save is refused in the
-// system's words, and the file stays as it was.
-TEST_F(ResultsProcessesTest, aReadOnlyFolderRefusesTheSaveOfAnOrdinaryUser) {
+// A table the player may not replace, met as an ordinary player meets it: his own table made
+// read-only in his own writable folder, his own folder made read-only, a read-only folder of
+// root's. Saving alone and recording through the window both refuse in the system's words; the
+// table stays byte for byte and nothing is left beside it.
+TEST_F(ResultsProcessesTest, aTableThePlayerMayNotReplaceIsRefusedAndStaysByteForByte) {
+    struct Case {
+        const char *what;
+        bool playersFolder;
+        mode_t folderMode;
+        mode_t fileMode;
+    };
+    const Case cases[] = {
+        {"a read-only table in the player's folder", true, 0700, 0444},
+        {"the player's folder made read-only", true, 0500, 0644},
+        {"a read-only folder of root's", false, 0555, 0644},
+    };
+    const QByteArray old = "300=Ann\r\n1200=Bob\r\n";
+    for (const Case &c : cases) {
+        for (const char *mode : {"save", "record"}) {
+            Mode(folder.path(), 0700);
+            QFile::remove(Path());
+            Put(old);
+            Mode(Path(), c.fileMode);
+            Own(folder.path(), c.playersFolder ? Nobody : 0);
+            Own(Path(), c.playersFolder ? Nobody : 0);
+            Mode(folder.path(), c.folderMode);
+            const QStringList arguments = std::string(mode) == "save"
+                                              ? QStringList{"save", folder.path(), "-1", "3"}
+                                              : QStringList{"record", folder.path(), "500", "Dee"};
+            const Outcome outcome = RunAsPlayer(arguments);
+            Mode(folder.path(), 0700);
+            const std::string where = std::string(c.what) + ", " + mode;
+            EXPECT_EQ(outcome.exitCode, 1) << where;
+            EXPECT_EQ(outcome.output, (std::string(mode) == "record" ? "dialog open\n" : "")
+                                          + Message("Cannot save", "Permission denied"))
+                << where;
+            EXPECT_EQ(OnDisk(), old.toStdString()) << where;
+            EXPECT_EQ(Entries(), QStringList{"Results.txt"}) << where;
+        }
+    }
+}
+
+// A table the player may not read is reported by its full path.
+TEST_F(ResultsProcessesTest, aTableThePlayerMayNotReadIsReportedByName) {
     Put("300=Ann\r\n");
-    const QByteArray path = folder.path().toLocal8Bit();
-    ASSERT_EQ(chmod(path.constData(), 0555), 0);
-    QProcess child;
-    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    if (geteuid() == 0)
-        child.setChildProcessModifier([] {
-            if (setgid(65534) != 0 || setuid(65534) != 0)
-                _exit(3);
-        });
-    child.start(QStringLiteral(ORB_RESULTS_CHILD), {"record", folder.path(), "500", "Dee"});
-    ASSERT_TRUE(child.waitForStarted());
-    const Outcome outcome = Finish(child);
-    chmod(path.constData(), 0700);
+    Mode(Path(), 0);
+    Own(folder.path());
+    Own(Path());
+    const Outcome outcome = RunAsPlayer({"read", folder.path()});
     EXPECT_EQ(outcome.exitCode, 1);
-    EXPECT_EQ(outcome.output, "dialog open\n" + Message("Cannot save", "Permission denied"));
+    EXPECT_EQ(outcome.output, Message("Cannot read", "Permission denied"));
+}
+
+// The player's own links and root's are followed: the result lands in the table they point to
+// and the link stays. A link another user planted in the player's folder, pointing to the
+// player's private notes, is refused at start and when recording: the notes are neither read nor
+// copied anywhere.
+TEST_F(ResultsProcessesTest, anOrdinaryPlayerFollowsOnlyHisOwnAndRootsLinks) {
+    if (!AsRoot())
+        GTEST_SKIP() << "NOT RUN: links owned by other users can only be made by root";
+    const QString game = folder.filePath("game");
+    const QString synced = folder.filePath("synced");
+    const QString home = folder.filePath("home");
+    const QString link = game + "/Results.txt";
+    const auto all = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+    Mode(folder.path(), 0755);
+    Own(folder.path());
+    for (const QString &sub : {game, synced, home}) {
+        ASSERT_TRUE(QDir().mkdir(sub));
+        Own(sub);
+    }
+    Mode(home, 0700);
+    QFile notes(home + "/notes.txt");
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    notes.write("1=my private notes\r\n");
+    notes.close();
+    Own(notes.fileName());
+
+    for (const uid_t owner : {Nobody, uid_t{0}}) {
+        QFile::remove(link);
+        QFile table(synced + "/Results.txt");
+        ASSERT_TRUE(table.open(QIODevice::WriteOnly));
+        table.write("300=Ann\r\n");
+        table.close();
+        Own(table.fileName());
+        ASSERT_EQ(symlink("../synced/Results.txt", link.toLocal8Bit().constData()), 0);
+        Own(link, owner);
+        const Outcome outcome = RunAsPlayer({"record", game, "500", "Dee"});
+        EXPECT_EQ(outcome.exitCode, 0) << owner << ": " << outcome.output;
+        ASSERT_TRUE(table.open(QIODevice::ReadOnly));
+        EXPECT_EQ(table.readAll(), QByteArray("300=Ann\r\n500=Dee\r\n")) << owner;
+        table.close();
+        EXPECT_EQ(QFileInfo(link).symLinkTarget(), table.fileName()) << owner;
+        EXPECT_EQ(QDir(game).entryList(all), QStringList{"Results.txt"}) << owner;
+        EXPECT_EQ(QDir(synced).entryList(all), QStringList{"Results.txt"}) << owner;
+    }
+
+    QFile::remove(link);
+    ASSERT_EQ(symlink("../home/notes.txt", link.toLocal8Bit().constData()), 0);
+    Own(link, 1); // the user "daemon"
+    const Outcome outcome = RunAsPlayer({"record", game, "500", "Dee"});
+    const std::string refused = "message: Cannot read \"" + QDir(game).canonicalPath().toStdString()
+                                + "/Results.txt\": it is a link made by another user, and the "
+                                  "game does not follow it\n";
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_EQ(outcome.output, refused + refused) << "at start, and again when recording";
+    EXPECT_EQ(QFileInfo(link).symLinkTarget(), home + "/notes.txt");
+    ASSERT_TRUE(notes.open(QIODevice::ReadOnly));
+    EXPECT_EQ(notes.readAll(), QByteArray("1=my private notes\r\n"));
+    EXPECT_EQ(QDir(game).entryList(all), QStringList{"Results.txt"});
+    EXPECT_EQ(QDir(home).entryList(all), QStringList{"notes.txt"});
+}
+
+// A save killed between its temporary file and the rename leaves that file behind; the next save
+// removes it and leaves the player's own files alone. The file's name is hidden and says whose it
+// is, so that no player takes it for one of his.
+TEST_F(ResultsProcessesTest, whatASaveKilledBeforeItsRenameLeftGoesAtTheNextSave) {
+    QStringList kept = {"Results.txt", "Results.txt.backup", "Results.txt.abcdef", "notes.txt"};
+    for (const QString &name : kept.mid(1)) {
+        QFile file(Path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("mine");
+    }
+    QString leftover;
+    for (int attempt = 0; attempt < 10 && leftover.isEmpty(); ++attempt) {
+        Put("300=Ann\r\n");
+        const std::unique_ptr<QProcess> saver = Start({"save", folder.path(), "-1", "400000"});
+        // Kill it as soon as its temporary file shows.
+        while (leftover.isEmpty() && !saver->waitForFinished(1))
+            for (const QString &name : Entries())
+                if (!kept.contains(name)) {
+                    saver->kill();
+                    leftover = name;
+                }
+        saver->waitForFinished();
+        if (saver->exitStatus() != QProcess::CrashExit || !QFile::exists(Path(leftover)))
+            leftover.clear(); // the save got to its rename first: try again
+    }
+    ASSERT_FALSE(leftover.isEmpty()) << "no kill landed between a temporary file and its rename";
+    EXPECT_TRUE(leftover.startsWith('.')) << leftover.toStdString();
+    EXPECT_FALSE(QRegularExpression("^Results\\.txt\\.[A-Za-z0-9]{6}$").match(leftover).hasMatch())
+        << leftover.toStdString();
     EXPECT_EQ(OnDisk(), "300=Ann\r\n");
-    EXPECT_EQ(Entries(), QStringList{"Results.txt"});
+
+    const Outcome next = Run({"save", folder.path(), "-1", "3"});
+    EXPECT_EQ(next.exitCode, 0) << next.output;
+    EXPECT_EQ(OnDisk(), Table(3).toStdString());
+    QStringList entries = Entries();
+    entries.sort();
+    kept.sort();
+    EXPECT_EQ(entries, kept);
 }
 
 // An installed game: a folder of root's holding a table, played by an ordinary user whose data

@@ -43,6 +43,7 @@ TEST(SaveKill, aSaveKilledAtAnyMomentLeavesAWholeFile) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     std::mt19937 rng(20261215u);
+    int left = 0;
     for (int round = 0; round < 40; ++round) {
         QProcess saver;
         saver.start(QStringLiteral(ORB_SAVE_LOOP), {folder.path()});
@@ -67,12 +68,9 @@ TEST(SaveKill, aSaveKilledAtAnyMomentLeavesAWholeFile) {
             << "round " << round << ": the saver reported version " << reported
             << " and the file holds " << bytes.size() << " bytes starting \""
             << bytes.left(40).toStdString() << "\"";
+        // A kill between the temporary file's making and its rename leaves that file beside the
+        // results (the next save removes it); the count shows kills landing inside a save.
+        left += QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size() > 1;
     }
-    // A kill between the temporary file's making and its rename leaves that file beside the
-    // results; the count shows kills landing in the middle of a save.
-    const auto left = QDir(folder.path())
-                          .entryList({QStringLiteral("Results.txt.*")}, QDir::Files | QDir::Hidden)
-                          .size();
-    std::printf("kills that left a save's temporary file: %lld of 40\n",
-                static_cast<long long>(left));
+    std::printf("kills that left a save's temporary file: %d of 40\n", left);
 }

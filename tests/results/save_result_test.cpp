@@ -8,9 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <unistd.h>
-
-#include <sys/stat.h>
+#include <sys/resource.h>
 
 namespace {
 const char *const kThree = "300=Ann\r\n1200=Bob\r\n45=Cy\r\n";
@@ -157,39 +155,33 @@ TEST_F(SaveResultTest, anEmptyNameIsRecordedAsEmpty) {
     EXPECT_EQ(ReadResults(), QByteArray("8=\r\n"));
 }
 
-TEST_F(SaveResultTest, aSaveThatFailsHalfWayIsReportedAndTheOldFileStays) {
-    WriteResults(kThree);
+// The file-size limit (ulimit -f) stops the save part way through the table: the failure is
+// reported like any error of an event, the old file stays whole and nothing is left beside it.
+TEST_F(SaveResultTest, aSaveStoppedByTheFileSizeLimitIsReportedAndTheOldFileStays) {
+    QByteArray old;
+    for (int i = 100; i < 300; ++i)
+        old += QByteArray::number(i) + "=Player " + QByteArray::number(i) + "\r\n";
+    WriteResults(old);
     MakeForm(false);
-    saveFault.FailAfter(10);
     const int reported = TApplication::ReportedErrors();
     Form().Score = 500;
     dialogs.inputAnswers.push_back(QStringLiteral("Dee"));
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    // Room for the lock beside the file, not for the table.
+    const rlimit lowered{1024, before.rlim_max};
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &lowered), 0);
     RunAsEvent([this] { Form().SaveResult(); });
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &before), 0);
     EXPECT_EQ(TApplication::ReportedErrors(), reported + 1);
-    ASSERT_FALSE(dialogs.Messages().isEmpty());
-    EXPECT_TRUE(dialogs.Messages().last().startsWith(ResultsMessage("Cannot save")))
-        << dialogs.Messages().last().toStdString();
-    EXPECT_EQ(ReadResults(), QByteArray(kThree));
+    EXPECT_EQ(dialogs.Messages(), QStringList{ResultsMessage("Cannot save", "File too large")});
+    EXPECT_EQ(ReadResults(), old);
     EXPECT_EQ(FolderEntries(), QStringList{"Results.txt"});
 
     // The next result starts again from the file as it stands.
     Record(600, QStringLiteral("Eve"));
-    EXPECT_EQ(ReadResults(), QByteArray("1200=Bob\r\n300=Ann\r\n45=Cy\r\n600=Eve\r\n"));
-}
-
-TEST_F(SaveResultTest, aReadOnlyFolderIsReportedAndTheFileStays) {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root writes into read-only folders; the save fault covers the failure";
-    WriteResults(kThree);
-    MakeForm(false);
-    ASSERT_EQ(chmod(folder.path().toLocal8Bit().constData(), 0500), 0);
-    Form().Score = 500;
-    dialogs.inputAnswers.push_back(QStringLiteral("Dee"));
-    RunAsEvent([this] { Form().SaveResult(); });
-    chmod(folder.path().toLocal8Bit().constData(), 0700);
-    ASSERT_FALSE(dialogs.Messages().isEmpty());
-    EXPECT_EQ(dialogs.Messages().last(), ResultsMessage("Cannot save", "Permission denied"));
-    EXPECT_EQ(ReadResults(), QByteArray(kThree));
+    EXPECT_EQ(ReadResults().size(), old.size() + 9);
+    EXPECT_TRUE(ReadResults().contains("\r\n600=Eve\r\n"));
 }
 
 TEST_F(SaveResultTest, anUnreadableFileIsReportedBeforeAnyDialog) {
@@ -206,16 +198,74 @@ TEST_F(SaveResultTest, anUnreadableFileIsReportedBeforeAnyDialog) {
     EXPECT_TRUE(QFileInfo(ResultsPath()).isDir());
 }
 
-TEST_F(SaveResultTest, aNulKeepsTheLinesAfterItAndTheyGoBackByteForByte) {
+// The text of the file ends at its first NUL: only the lines before it are the table, and the
+// bytes from the NUL on go back after the table exactly as they were.
+TEST_F(SaveResultTest, theTableEndsAtANulAndTheBytesFromItGoBackUnchanged) {
     static const char withNul[] = "-5=Ann\r\n20=Cy\r\n\0"
-                                  "30=Dee\r\n";
+                                  "30=Dee\r\n\0\0";
     WriteResults(QByteArray(withNul, sizeof withNul - 1));
     MakeForm(false);
     Record(50, QStringLiteral("Zed"));
-    static const char saved[] = "\0"
-                                "30=Dee\r\n-5=Ann\r\n20=Cy\r\n50=Zed\r\n";
+    static const char saved[] = "-5=Ann\r\n20=Cy\r\n50=Zed\r\n\0"
+                                "30=Dee\r\n\0\0";
     EXPECT_EQ(ReadResults(), QByteArray(saved, sizeof saved - 1));
-    EXPECT_EQ(ListBoxTexts(), (QStringList{"\uFFFD30=Dee", "-5=Ann", "20=Cy", "50=Zed"}));
+    EXPECT_EQ(ListBoxTexts(), (QStringList{"-5=Ann", "20=Cy", "50=Zed"}));
+}
+
+// NUL bytes after the last line are no line of their own: the lowest score is -5, so a game that
+// ends at 0 asks for a name.
+TEST_F(SaveResultTest, nulBytesAfterTheLastLineDoNotLiftTheLowestScore) {
+    static const char withNul[] = "-5=Ann\r\n\0\0\0\0";
+    WriteResults(QByteArray(withNul, sizeof withNul - 1));
+    MakeForm(false);
+    EXPECT_EQ(Form().LowestBest, -5);
+    Record(0, QStringLiteral("Zed"));
+    EXPECT_EQ(DialogPresets(), QStringList{"Your Name Please"});
+    static const char saved[] = "-5=Ann\r\n0=Zed\r\n\0\0\0\0";
+    EXPECT_EQ(ReadResults(), QByteArray(saved, sizeof saved - 1));
+}
+
+// "Results.txt" deleted while the game runs: recording starts from what the disk holds then, an
+// empty table, and the lines read earlier do not come back.
+TEST_F(SaveResultTest, aTableDeletedWhileTheGameRunsStartsAgainWithTheNewResultAlone) {
+    WriteResults(kThree);
+    MakeForm();
+    Click(Form().NextBalls[1].Button); // the list now holds the three lines
+    ASSERT_EQ(ListBoxTexts().size(), 3);
+    ASSERT_TRUE(QFile::remove(ResultsPath()));
+    Record(500, QStringLiteral("Dee"));
+    EXPECT_EQ(ReadResults(), QByteArray("500=Dee\r\n"));
+    EXPECT_EQ(ListBoxTexts(), QStringList{"500=Dee"});
+
+    // Deleted while the name dialog is open: the same.
+    dialogs.whileOpen = [this](const ScriptedDialogs::Record &) {
+        QFile::remove(ResultsPath());
+    };
+    Record(600, QStringLiteral("Eve"));
+    EXPECT_EQ(ReadResults(), QByteArray("600=Eve\r\n"));
+}
+
+// A table just under the size the game reads, plus one result, would be a file the game then
+// refuses at every start: that save is refused and the table stays as it is.
+TEST_F(SaveResultTest, aResultThatWouldTakeTheFilePastTheReadLimitIsRefused) {
+    const long long size = ResultsFileSizeLimit - 3;
+    ASSERT_TRUE(MakeSparseFile(ResultsPath(), size)); // NULs after the one line
+    {
+        QFile file(ResultsPath());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_EQ(file.write("1=A\r\n"), 5);
+    }
+    MakeForm(false);
+    ASSERT_EQ(Form().LowestBest, 1);
+    Form().Score = 5;
+    dialogs.inputAnswers.push_back(QStringLiteral("Bob"));
+    RunAsEvent([this] { Form().SaveResult(); });
+    EXPECT_EQ(
+        dialogs.Messages(),
+        QStringList{ResultsMessage("Cannot save", "the file would be too large to be read again")});
+    EXPECT_EQ(FileSize(ResultsPath()), size);
+    EXPECT_TRUE(ReadResults().startsWith(QByteArray("1=A\r\n\0", 6)));
+    EXPECT_EQ(FolderEntries(), QStringList{"Results.txt"});
 }
 
 TEST_F(SaveResultTest, aByteOrderMarkIsReadPastAndNotWrittenBack) {

@@ -1,12 +1,7 @@
 #include "tests/support/doubles.h"
 
 #include "platform/pictures.h"
-#include "results/results_file.h"
 
-#include <unistd.h>
-
-#include <algorithm>
-#include <cerrno>
 #include <stdexcept>
 
 void ScriptedDialogs::ShowMessage(const QString &text) {
@@ -73,32 +68,6 @@ void TPictureFaults::Check() {
     }
 }
 
-void TSaveFault::FailAfter(int bytes) {
-    limit_ = bytes;
-    file_ = -1;
-    written_ = 0;
-}
-
-ssize_t TSaveFault::Write(int fd, const void *bytes, size_t count) {
-    if (limit_ < 0)
-        return ::write(fd, bytes, count);
-    // A save writes one new file: the bytes count from its first write.
-    if (fd != file_) {
-        file_ = fd;
-        written_ = 0;
-    }
-    const auto limit = static_cast<size_t>(limit_);
-    if (written_ >= limit) {
-        limit_ = -1;
-        errno = ENOSPC;
-        return -1;
-    }
-    const ssize_t done = ::write(fd, bytes, std::min(count, limit - written_));
-    if (done > 0)
-        written_ += static_cast<size_t>(done);
-    return done;
-}
-
 namespace {
 const TTestDoubles *active = nullptr;
 } // namespace
@@ -115,13 +84,9 @@ TTestDoubles::TTestDoubles(uint32_t seed)
     SetRandom(&random);
     SetResultsFolder(folder.path());
     PictureFaults::SetHook([this] { pictureFaults.Check(); });
-    SetResultsWriter([this](int fd, const void *bytes, size_t count) {
-        return saveFault.Write(fd, bytes, count);
-    });
 }
 
 TTestDoubles::~TTestDoubles() {
-    SetResultsWriter(nullptr);
     PictureFaults::SetHook(nullptr);
     SetResultsFolder(QString());
     SetRandom(nullptr);

@@ -1,6 +1,6 @@
 #pragma once
 // The stand-ins tests put in place of the desktop and the disk: scripted dialogs, a fixed
-// clock, a seeded generator, picture changes that fail on demand and a disk that fills up. One
+// clock, a seeded generator and picture changes that fail on demand. One
 // scoped guard, TTestDoubles, installs all of them with a private program and results folder,
 // and puts the real ones back when it goes, so no test leaves its stand-ins to the next.
 
@@ -11,9 +11,6 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-#include <sys/types.h>
-
-#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -81,20 +78,6 @@ private:
     std::mt19937 random_;
 };
 
-// A disk that fills up during the next save: the save's temporary file takes `bytes` bytes
-// and the write after that fails with "No space left on device". It strikes once.
-class TSaveFault {
-public:
-    void FailAfter(int bytes);
-    // The writer for SetResultsWriter: ::write(2) until the armed fault strikes.
-    ssize_t Write(int fd, const void *bytes, size_t count);
-
-private:
-    int limit_ = -1; // -1: nothing armed
-    int file_ = -1;  // the file the armed fault counts its bytes in
-    size_t written_ = 0;
-};
-
 // Installs every stand-in at once and restores the real ones (and the default folders) when it
 // goes. The program's folder and the results folder are a private temporary folder, so nothing
 // touches a real "Results.txt". Only one is alive at a time: a second one throws.
@@ -110,5 +93,4 @@ public:
     TFixedClock clock;
     TSeededRandom random;
     TPictureFaults pictureFaults;
-    TSaveFault saveFault;
 };

@@ -1,6 +1,6 @@
 #pragma once
 // The window under test, with the test doubles installed (tests/support/doubles.h): scripted
-// dialogs, a fixed clock, a seeded generator, picture and save faults on demand and a private
+// dialogs, a fixed clock, a seeded generator, picture faults on demand and a private
 // program folder that is also the results folder (so no test ever touches a real "Results.txt").
 
 #include "app/main_form.h"
@@ -56,6 +56,5 @@ protected:
     TFixedClock &clock = doubles.clock;
     TSeededRandom &random = doubles.random;
     TPictureFaults &pictureFaults = doubles.pictureFaults;
-    TSaveFault &saveFault = doubles.saveFault;
     std::unique_ptr<TMainForm> form;
 };
