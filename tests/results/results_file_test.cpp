@@ -177,15 +177,15 @@ TEST_F(ResultsFileTest, theTableBesideTheProgramIsReadUntilTheResultsFolderHasOn
     Put("300=Ann\r\n45=Cy\r\n");
     EXPECT_EQ(ResultsFilePath(), data + "/Results.txt");
     EXPECT_TRUE(ResultsFileExists());
-    EXPECT_EQ(ReadResultsFile(), (Lines{"300=Ann", "45=Cy"}));
+    EXPECT_EQ(ReadResultsFile().Lines, (Lines{"300=Ann", "45=Cy"}));
 
     WriteResultsFile({"300=Ann", "45=Cy", "500=Dee"});
-    EXPECT_EQ(ReadResultsFile(), (Lines{"300=Ann", "45=Cy", "500=Dee"}));
+    EXPECT_EQ(ReadResultsFile().Lines, (Lines{"300=Ann", "45=Cy", "500=Dee"}));
     EXPECT_EQ(FileBytesOnDisk(), QByteArray("300=Ann\r\n45=Cy\r\n"));
 
     // The same folder for both: the table is the results folder's own.
     SetResultsFolder(folder.path(), folder.path());
-    EXPECT_EQ(ReadResultsFile(), (Lines{"300=Ann", "45=Cy"}));
+    EXPECT_EQ(ReadResultsFile().Lines, (Lines{"300=Ann", "45=Cy"}));
 }
 
 // With no home folder and a game folder closed to the player, start-up finds no folder for the
