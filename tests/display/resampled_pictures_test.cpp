@@ -107,8 +107,8 @@ TEST_F(ResampledPictures, aSizeThatWasDrawnIsShownExactlyAsDrawn) {
         for (TImageList *list : {f.ImageList1, f.ImageList2})
             for (int i = 0; i < 6; ++i) {
                 const QString name = PictureName(list, f, i);
-                EXPECT_EQ(list->Image(i), CommittedPicture(size == 64 ? name + QStringLiteral("@2x")
-                                                                      : name))
+                EXPECT_EQ(list->Image(i),
+                          CommittedPicture(size == 64 ? name + QStringLiteral("@2x") : name))
                     << name.toStdString();
             }
     }

@@ -1339,6 +1339,86 @@ def test_frame_live_change(game):
     game.wait_balls()
 
 
+PICTURES = os.path.join(
+    os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "pictures"
+)
+
+
+def committed_ball(colour, at, size, env):
+    """The committed drawing of a ball (`at` "" or "@2x") resized by ImageMagick to `size`
+    pixels: {(x, y): (r, g, b)} of its opaque pixels."""
+    path = os.path.join(PICTURES, f"ball_{colour}{at}.png")
+    raw = subprocess.run(
+        ["convert", path, "-resize", f"{size}x{size}!", "-depth", "8", "rgba:-"],
+        env=env,
+        stdout=subprocess.PIPE,
+        check=True,
+    ).stdout
+    pixels = {}
+    for i in range(size * size):
+        r, g, b, a = raw[4 * i : 4 * i + 4]
+        if a == 255:
+            pixels[(i % size, i // size)] = (r, g, b)
+    return pixels
+
+
+def distance(image, left, top, picture):
+    """Root mean square difference of the picture's opaque pixels against the shot at
+    (left, top)."""
+    total = 0
+    for (x, y), rgb in picture.items():
+        total += sum((p - q) ** 2 for p, q in zip(image.pixel(left + x, top + y), rgb))
+    return (total / (3 * len(picture))) ** 0.5
+
+
+def check_sharp_balls(game, cell_size):
+    """Balls on the board look like their sharp drawing reduced, not like the small one
+    enlarged: for a few balls, the shot is compared with both, each at its best place in the
+    cell."""
+    size = cell_size - 3
+    board = game.wait_balls()
+    image = game.shot()
+    u = image.width // 12
+    if u != cell_size:
+        raise Failure(f"cells of {u} pixels, not {cell_size}")
+    references = {}
+    for cell in sorted(balls(board))[:4]:
+        colour = board[cell]
+        if colour not in references:
+            references[colour] = (
+                committed_ball(colour, "@2x", size, game.env),
+                committed_ball(colour, "", size, game.env),
+            )
+        sharp, blown_up = references[colour]
+        places = [(cell[0] * u + dx, cell[1] * u + dy) for dx in range(4) for dy in range(4)]
+        to_sharp = min(distance(image, x, y, sharp) for x, y in places)
+        to_blown_up = min(distance(image, x, y, blown_up) for x, y in places)
+        log(
+            f"{COLOUR_NAMES[colour]} ball at {cell} in {u} px cells: {to_sharp:.1f} from the "
+            f"sharp drawing, {to_blown_up:.1f} from the small one enlarged"
+        )
+        if not to_sharp * 1.5 < to_blown_up:
+            raise Failure(
+                f"the {COLOUR_NAMES[colour]} ball at {cell} is not made from the sharp drawing: "
+                f"{to_sharp:.1f} from it, {to_blown_up:.1f} from the small one enlarged"
+            )
+
+
+def test_sharp_balls(game):
+    """Under a window manager on 1280 x 1024 and then 1024 x 768 screens, the balls are the
+    sharp drawing reduced to 62 and 46 pixels."""
+    game.display.set_mode(1280, 1024)
+    game.display.start_window_manager()
+    game.start()
+    answer_display_change(game)
+    wait_frame_on_screen(game, (780, 910))
+    check_sharp_balls(game, 65)
+    game.display.set_mode(1024, 768)
+    answer_display_change(game)
+    wait_frame_on_screen(game, (588, 686))
+    check_sharp_balls(game, 49)
+
+
 def frame_at(image, cell, u):
     """Whether the keyboard cursor's frame (a bright yellow ring inside a dark one) shows on
     `cell`: the middle of its left and top edges, a few pixels in."""
@@ -1404,6 +1484,7 @@ TESTS = {
     "live_change": (test_live_change, None),
     "frame_start_large": (test_frame_start_large, None),
     "frame_live_change": (test_frame_live_change, None),
+    "sharp_balls": (test_sharp_balls, None),
     "move_by_keys": (test_move_by_keys, None),
     "record_read_only_folder": (lambda game: test_record_as_player(game, False), None),
     "record_writable_folder": (lambda game: test_record_as_player(game, True), None),
