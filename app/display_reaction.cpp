@@ -19,8 +19,9 @@ void TMainForm::OrbDisplayChange1BeforeDisplayChange(QObject *, TSysParams *DT, 
     while (x < RT->Screen1()->Height && x < RT->Screen1()->Width)
         x = CheckedAdd(x, 1);
     ButWidth = x / 16;
-    // Resampled from the pictures as they are now, not from the stored ones, and in the pixels
-    // of the screen the window is on now: on a dense screen from pictures at its resolution.
+    // Made from the largest drawing of each picture (or the one drawn at exactly the new size),
+    // never from pictures already resampled for other cells, and in the pixels of the screen
+    // the window is on now.
     const int32_t picture = CheckedSub(ButWidth, 3);
     const qreal density = devicePixelRatioF();
     ResampleImageList(*ImageList1, picture, picture, density);

@@ -6,6 +6,7 @@
 #include "platform/dialogs.h"
 #include "platform/retry.h"
 #include "platform/system.h"
+#include "platform/window_frame.h"
 #include "results/results_file.h"
 
 #include <QCloseEvent>
@@ -56,7 +57,7 @@ void TMainForm::CreateTable() {
     SetClientSize(CheckedMul(12, u), CheckedMul(14, u));
     const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     const int screenWidth = screen ? screen->geometry().width() : 0;
-    move((screenWidth - frameGeometry().width()) / 2, 0);
+    MoveFrame(this, QPoint((screenWidth - FrameBounds(this).width()) / 2, 0));
 
     LabelKoef->move(width() - LabelKoef->width(), LabelKoef->y());
     ProgressBarFull->setGeometry(0, u, u, CheckedMul(10, u));

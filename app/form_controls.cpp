@@ -253,16 +253,17 @@ void TMainForm::CreateControls() {
     ProgressBarVrednost->setTextVisible(false);
 
     // Image lists: 32 x 32 pictures with masks, six in each, kept at the screen's resolution.
+    // They keep the drawings too, so that larger cells get pictures made from the largest.
     ImageList1 = new TImageList(32, 32, this);
     ImageList1->setObjectName(QStringLiteral("ImageList1"));
     ImageList1->SetDevicePixelRatio(density);
-    for (const QImage &ball : Pictures::Balls(density))
-        ImageList1->AddWithAlpha(ball);
+    for (const TDrawings &ball : Pictures::BallDrawings())
+        ImageList1->AddDrawings(ball);
     ImageList2 = new TImageList(32, 32, this);
     ImageList2->setObjectName(QStringLiteral("ImageList2"));
     ImageList2->SetDevicePixelRatio(density);
-    for (const QImage &face : Pictures::Faces(density))
-        ImageList2->AddWithAlpha(face);
+    for (const TDrawings &face : Pictures::FaceDrawings())
+        ImageList2->AddDrawings(face);
     // The window's icon is the first face of the track bar, already decoded for the list.
     setWindowIcon(QIcon(ImageList2->GetBitmap(0)));
 

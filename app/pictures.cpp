@@ -36,6 +36,11 @@ QImage Load(const char *name, qreal ratio) {
     image.setDevicePixelRatio(ratio);
     return image;
 }
+
+TDrawings Drawings(const char *name) {
+    const QString ordinary = QLatin1String(name);
+    return {Read(ordinary), Read(ordinary + QStringLiteral("@2x"))};
+}
 } // namespace
 
 namespace Pictures {
@@ -46,6 +51,14 @@ std::vector<QImage> Balls(qreal ratio) {
 std::vector<QImage> Faces(qreal ratio) {
     return {Load("mark_0", ratio), Load("mark_1", ratio), Load("mark_2", ratio),
             Load("mark_3", ratio), Load("mark_4", ratio), Load("mark_5", ratio)};
+}
+std::vector<TDrawings> BallDrawings() {
+    return {Drawings("face_green"), Drawings("ball_1"), Drawings("ball_2"),
+            Drawings("ball_3"),     Drawings("ball_4"), Drawings("ball_5")};
+}
+std::vector<TDrawings> FaceDrawings() {
+    return {Drawings("mark_0"), Drawings("mark_1"), Drawings("mark_2"),
+            Drawings("mark_3"), Drawings("mark_4"), Drawings("mark_5")};
 }
 QImage RunningGlyph(qreal ratio) {
     return Load("running", ratio);

@@ -7,6 +7,8 @@
 // many pixels each way and carries the ratio, so that Qt draws it pixel for pixel. At a ratio
 // of 1 a picture is the ordinary one, exactly as committed.
 
+#include "platform/pictures.h"
+
 #include <QImage>
 
 #include <vector>
@@ -17,6 +19,10 @@ namespace Pictures {
 std::vector<QImage> Balls(qreal ratio = 1.0);
 // ImageList2: the six track-bar faces, 32 x 32 with transparency.
 std::vector<QImage> Faces(qreal ratio = 1.0);
+// The same pictures as all their drawings, the ordinary one and the one at twice the
+// resolution, for image lists that make them again at other sizes (TImageList::AddDrawings).
+std::vector<TDrawings> BallDrawings();
+std::vector<TDrawings> FaceDrawings();
 QImage RunningGlyph(qreal ratio = 1.0); // pause button while play runs, 32 x 32
 QImage PausedGlyph(qreal ratio = 1.0);  // pause button while play is paused, 32 x 32
 // "New Game" glyph, 128 x 32, black is transparent (lower-left pixel)

@@ -30,14 +30,12 @@ void ResampleImageList(TImageList &ImageList, int Width, int Height, qreal Ratio
     std::exception_ptr failure;
     try {
         for (int i = 0; i < ImageList.Count(); ++i) {
-            QImage oldPicture;
-            QImage oldMask;
-            ImageList.Draw(i, oldPicture, oldMask);
-            // Transparent parts are white in the picture; the stretched mask makes them
-            // transparent again when the pair is added.
-            const QImage picture = stretch(std::move(oldPicture), pixels.width(), pixels.height());
-            const QImage mask = stretch(std::move(oldMask), pixels.width(), pixels.height());
-            resampled.Add(picture, mask);
+            // From the drawing, not from the picture at its size now: a picture shrunk for small
+            // cells would otherwise come back blurred when the cells grow again.
+            const TDrawings &drawings = ImageList.Drawings(i);
+            const QImage picture
+                = stretch(BestDrawing(drawings, pixels), pixels.width(), pixels.height());
+            resampled.AddWithAlpha(picture, drawings);
         }
     } catch (...) {
         failure = std::current_exception();

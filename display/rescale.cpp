@@ -8,6 +8,7 @@
 #include "display/display_change.h"
 #include "display/sys_params.h"
 #include "platform/checked.h"
+#include "platform/window_frame.h"
 
 #include <QAbstractScrollArea>
 #include <QGuiApplication>
@@ -17,13 +18,16 @@
 #include <stdexcept>
 
 TRect BoundsRect(const QWidget *control) {
-    const QRect r = control->isWindow() ? control->frameGeometry() : control->geometry();
+    const QRect r = control->isWindow() ? FrameBounds(control) : control->geometry();
     return TRect{r.x(), r.y(), r.x() + r.width(), r.y() + r.height()};
 }
 
 void SetBoundsRect(QWidget *control, const TRect &bounds) {
-    control->setGeometry(bounds.Left, bounds.Top, bounds.Right - bounds.Left,
-                         bounds.Bottom - bounds.Top);
+    const QRect r(bounds.Left, bounds.Top, bounds.Right - bounds.Left, bounds.Bottom - bounds.Top);
+    if (control->isWindow())
+        SetFrameBounds(control, r);
+    else
+        control->setGeometry(r);
 }
 
 int FontSize(const QWidget *control) {
@@ -128,7 +132,7 @@ void TOrbDisplayChange::RescaleForm() {
     DisableAlign(form);
     try {
         TraceLine(nullptr, FormSizeTrace("1-->", form));
-        form->move(MulDiv(form->x(), sw, dw), MulDiv(form->y(), sh, dh));
+        MoveFrame(form, QPoint(MulDiv(form->x(), sw, dw), MulDiv(form->y(), sh, dh)));
         // The frame keeps its size: only the client area scales.
         form->resize(ScaleTruncated(form->width(), sw, dw), form->height());
         form->resize(form->width(), ScaleTruncated(form->height(), sh, dh));

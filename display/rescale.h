@@ -18,7 +18,7 @@
 #include <QWidget>
 
 // A control's bounds in its parent's coordinates; a window's bounds on the screen, frame
-// included.
+// included, both when read and when written.
 TRect BoundsRect(const QWidget *control);
 void SetBoundsRect(QWidget *control, const TRect &bounds);
 

@@ -34,6 +34,17 @@ QImage TransparentByLowerLeft(const QImage &picture) {
     return image;
 }
 
+const QImage &BestDrawing(const TDrawings &drawings, QSize size) {
+    const QImage *best = &drawings.front();
+    for (const QImage &drawing : drawings) {
+        if (drawing.size() == size)
+            return drawing;
+        if (drawing.width() * drawing.height() > best->width() * best->height())
+            best = &drawing;
+    }
+    return *best;
+}
+
 TImageList::TImageList(int width, int height, QObject *parent)
     : QObject(parent)
     , width_(width)
@@ -43,6 +54,7 @@ void TImageList::SetWidth(int width) {
     if (width == width_)
         return;
     images_.clear();
+    drawings_.clear();
     width_ = width;
     emit changed();
 }
@@ -51,6 +63,7 @@ void TImageList::SetHeight(int height) {
     if (height == height_)
         return;
     images_.clear();
+    drawings_.clear();
     height_ = height;
     emit changed();
 }
@@ -59,6 +72,7 @@ void TImageList::SetDevicePixelRatio(qreal ratio) {
     if (ratio == ratio_)
         return;
     images_.clear();
+    drawings_.clear();
     ratio_ = ratio;
     emit changed();
 }
@@ -100,22 +114,33 @@ void TImageList::Add(const QImage &picture, const QImage &mask) {
         }
     }
     images_.push_back(out);
+    drawings_.push_back({out});
     emit changed();
 }
 
 void TImageList::AddWithAlpha(const QImage &picture) {
+    AddWithAlpha(picture, {picture});
+}
+
+void TImageList::AddDrawings(const TDrawings &drawings) {
+    AddWithAlpha(BestDrawing(drawings, DeviceSize()), drawings);
+}
+
+void TImageList::AddWithAlpha(const QImage &picture, const TDrawings &drawings) {
     images_.push_back(fitted(picture, QImage::Format_ARGB32));
+    drawings_.push_back(drawings);
     emit changed();
 }
 
 void TImageList::Clear() {
     images_.clear();
+    drawings_.clear();
     emit changed();
 }
 
 void TImageList::AddImages(const TImageList &other) {
-    for (const QImage &image : other.images_)
-        AddWithAlpha(image);
+    for (size_t i = 0; i < other.images_.size(); ++i)
+        AddWithAlpha(other.images_[i], other.drawings_[i]);
 }
 
 const QImage &TImageList::Image(int index) const {
@@ -144,6 +169,12 @@ void TImageList::Draw(int index, QImage &picture, QImage &mask) const {
         for (int x = 0; x < size.width(); ++x)
             m[x] = static_cast<uchar>(255 - qAlpha(s[x]));
     }
+}
+
+const TDrawings &TImageList::Drawings(int index) const {
+    if (index < 0 || index >= Count())
+        throw ERangeError();
+    return drawings_[static_cast<size_t>(index)];
 }
 
 QPixmap TImageList::GetBitmap(int index) const {

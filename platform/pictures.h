@@ -29,8 +29,17 @@ void Check();
 // button glyphs and the game-over signature.
 QImage TransparentByLowerLeft(const QImage &picture);
 
+// The drawings of one picture at different resolutions, each with its transparency as alpha.
+using TDrawings = std::vector<QImage>;
+// The drawing to make a picture of `size` pixels from: the one drawn at exactly that size, shown
+// as drawn; otherwise the largest, so a picture is never blown up from a small drawing when a
+// larger one exists. `drawings` holds at least one.
+const QImage &BestDrawing(const TDrawings &drawings, QSize size);
+
 // Equally sized pictures, each with a mask. Internally a picture keeps its transparency as alpha;
 // Draw() hands it out as the classic pair of a picture on white and a black-on-white mask.
+// Each image also keeps the drawings it was made from, so that it can be made again at another
+// size from the best of them rather than from itself.
 //
 // Width and Height are in the window's pixels, the ones the game lays out in. On a screen of a
 // higher pixel density the pictures are kept at the screen's own resolution: with a device pixel
@@ -56,8 +65,12 @@ public:
     // Appends a picture and its mask (black where opaque, white where transparent, grey between).
     // Both are scaled to the list's size in the screen's pixels if they differ.
     void Add(const QImage &picture, const QImage &mask);
-    // Appends a picture whose alpha channel is its mask.
+    // Appends a picture whose alpha channel is its mask; it is its own drawing.
     void AddWithAlpha(const QImage &picture);
+    // Appends a picture made from `drawings`, which the list keeps with it. Without a picture,
+    // the picture is BestDrawing at the list's size in the screen's pixels, scaled to it.
+    void AddDrawings(const TDrawings &drawings);
+    void AddWithAlpha(const QImage &picture, const TDrawings &drawings);
     void Clear();
     void AddImages(const TImageList &other);
 
@@ -70,6 +83,8 @@ public:
     QPixmap GetBitmap(int index) const;
     // In the screen's pixels.
     const QImage &Image(int index) const;
+    // The drawings image `index` was made from. Throws ERangeError for a bad index.
+    const TDrawings &Drawings(int index) const;
 
 signals:
     void changed();
@@ -81,5 +96,6 @@ private:
     int width_;
     int height_;
     qreal ratio_ = 1.0;
-    std::vector<QImage> images_; // ARGB32, straight alpha, DeviceSize()
+    std::vector<QImage> images_;      // ARGB32, straight alpha, DeviceSize()
+    std::vector<TDrawings> drawings_; // one for each image
 };

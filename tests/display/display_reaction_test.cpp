@@ -3,7 +3,6 @@
 
 #include "app/pictures.h"
 #include "display/display_change.h"
-#include "display/image_list_resample.h"
 #include "tests/display/printing.h"
 #include "tests/display/screen_driver.h"
 #include "tests/support/form_fixture.h"
@@ -121,7 +120,7 @@ TEST_F(DisplayReaction, cellSizeFollowsTheRatioOfTheScreenHeights) {
     }
 }
 
-TEST_F(DisplayReaction, backToTheDesignScreenResamplesTheEnlargedPictures) {
+TEST_F(DisplayReaction, backToTheDesignScreenMakesThePicturesAgainFromTheLargestDrawing) {
     SetScreenSize(1024, 768);
     TMainForm &form = MakeForm();
     SetScreenSize(800, 600);
@@ -130,20 +129,22 @@ TEST_F(DisplayReaction, backToTheDesignScreenResamplesTheEnlargedPictures) {
                                                                "=> 800 x 600")}));
     ExpectRebuiltAt(38); // 38.28 rounded
 
-    // The pictures went 32 -> 46 -> 35, not 32 -> 35.
-    TImageList twice(32, 32);
-    TImageList once(32, 32);
-    for (const QImage &ball : Pictures::Balls()) {
-        twice.AddWithAlpha(ball);
-        once.AddWithAlpha(ball);
-    }
-    ResampleImageList(twice, 46, 46);
-    ResampleImageList(twice, 35, 35);
-    ResampleImageList(once, 35, 35);
+    // Pictures of 35, reduced from the drawings at twice the resolution: neither the ordinary
+    // 32-pixel ones restored, nor the 46-pixel ones of the larger cells shrunk once more.
+    const std::vector<TDrawings> drawings = Pictures::BallDrawings();
     bool differs = false;
     for (int i = 0; i < 6; ++i) {
-        EXPECT_EQ(form.ImageList1->Image(i), twice.Image(i)) << i;
-        differs = differs || once.Image(i) != twice.Image(i);
+        const QImage &largest = drawings[static_cast<size_t>(i)].back();
+        ASSERT_EQ(largest.size(), QSize(64, 64));
+        const QImage direct
+            = largest.scaled(35, 35, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                  .convertToFormat(QImage::Format_ARGB32);
+        const QImage throughLarger
+            = largest.scaled(46, 46, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                  .scaled(35, 35, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                  .convertToFormat(QImage::Format_ARGB32);
+        EXPECT_EQ(form.ImageList1->Image(i), direct) << i;
+        differs = differs || direct != throughLarger;
     }
     EXPECT_TRUE(differs);
 }

@@ -93,7 +93,7 @@ TEST(ResampleImageList, sameSizeStillGoesThroughTheStretch) {
         ++stretches;
         return StretchBitmap(std::move(bitmap), w, h);
     });
-    EXPECT_EQ(stretches, 6); // a picture and a mask for each image
+    EXPECT_EQ(stretches, 3); // each picture with its transparency
     EXPECT_EQ(list.Count(), 3);
 }
 
@@ -103,7 +103,7 @@ TEST(ResampleImageList, failureAtOneImageKeepsTheImagesMadeBeforeIt) {
         TImageList &list = *pictures;
         int stretches = 0;
         auto stretch = [&](QImage bitmap, int w, int h) {
-            if (stretches++ == 2 * failing + 1) // the mask of image `failing`
+            if (stretches++ == failing) // image `failing`
                 throw EPictureError();
             return StretchBitmap(std::move(bitmap), w, h);
         };
@@ -140,7 +140,7 @@ TEST(ResampleImageList, stretchesInTheScreensPixels) {
         else
             ResampleImageList(list, 46, 46, stretch);
         const int pixels = qRound(46 * c.after);
-        EXPECT_EQ(stretched, std::vector<QSize>(6, QSize(pixels, pixels)));
+        EXPECT_EQ(stretched, std::vector<QSize>(3, QSize(pixels, pixels)));
         EXPECT_EQ(list.Width(), 46);
         EXPECT_EQ(list.DevicePixelRatio(), c.after);
         ASSERT_EQ(list.Count(), 3);
@@ -162,4 +162,41 @@ TEST(ResampleImageList, stretchesInTheScreensPixels) {
 TEST(StretchBitmap, refusesASizeBelowOnePixel) {
     EXPECT_THROW(StretchBitmap(Picture(Colours[0]), 0, 10), EPictureError);
     EXPECT_EQ(StretchBitmap(Picture(Colours[0]), 5, 7).size(), QSize(5, 7));
+}
+
+// A list made from a small and a large drawing of each picture: a size that was drawn is shown
+// exactly as drawn, any other is made from the large drawing, whatever sizes came before, and a
+// picture that is its own drawing is made from itself.
+TEST(ResampleImageList, makesEachSizeFromTheDrawingsNotFromTheSizeBefore) {
+    TImageList list(32, 32);
+    std::vector<TDrawings> drawings;
+    for (QRgb colour : Colours) {
+        const QImage large = Picture(colour).scaled(64, 64);
+        // The small one differs from the large one reduced, so the two can be told apart.
+        QImage small = Picture(colour);
+        small.setPixel(12, 12, qRgb(1, 2, 3));
+        drawings.push_back({small, large});
+        list.AddDrawings(drawings.back());
+    }
+    list.AddWithAlpha(Picture(qRgb(9, 9, 9)));
+    for (const int size : {46, 32, 35, 64, 35}) {
+        SCOPED_TRACE(size);
+        ResampleImageList(list, size, size);
+        ASSERT_EQ(list.Count(), 4);
+        for (int i = 0; i < 3; ++i) {
+            const QImage &expected
+                = size == 32 ? drawings[i][0]
+                             : (size == 64 ? drawings[i][1]
+                                           : drawings[i][1]
+                                                 .scaled(size, size, Qt::IgnoreAspectRatio,
+                                                         Qt::SmoothTransformation)
+                                                 .convertToFormat(QImage::Format_ARGB32));
+            EXPECT_EQ(list.Image(i), expected) << i;
+            EXPECT_EQ(list.Drawings(i), drawings[i]) << i;
+        }
+        EXPECT_EQ(list.Image(3),
+                  Picture(qRgb(9, 9, 9))
+                      .scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                      .convertToFormat(QImage::Format_ARGB32));
+    }
 }

@@ -3,9 +3,11 @@
 
 Every test starts its own Xvfb, copies the binary into a fresh temporary folder (the game keeps
 "Results.txt" beside itself, so the file lands there), runs it, finds the window and plays it with
-xdotool, reading the board from screenshots. There is no window manager: the window's geometry is
-its client area, dialogs get the keyboard focus from Qt itself, and closing the window is a
-WM_DELETE_WINDOW client message sent through Xlib (see close_window).
+xdotool, reading the board from screenshots. Most tests run without a window manager: the window's
+geometry is its client area, dialogs get the keyboard focus from Qt itself, and closing the window
+is a WM_DELETE_WINDOW client message sent through Xlib (see close_window). The tests of where the
+window's frame lands run openbox, which puts a frame with a title bar around the window and tells
+its size in _NET_FRAME_EXTENTS.
 
 The tests of where results are kept run the game as the unprivileged user "nobody" with a home
 folder of its own; with --in-place the binary runs where it lies (an unpacked package) instead
@@ -284,15 +286,17 @@ def close_window(display_name, window):
 
 
 class VirtualDisplay:
-    """An Xvfb of its own on a free display number, with the 800 x 600 and 1024 x 768 modes.
+    """An Xvfb of its own on a free display number, with the 800 x 600, 1024 x 768 and
+    1280 x 1024 modes, and a window manager when a test asks for one.
 
     Its framebuffer is 1920 x 1200 (Xvfb's screen can never grow past the size it starts with);
     RandR switches the screen between the modes."""
 
-    MODES = ((800, 600), (1024, 768))
+    MODES = ((800, 600), (1024, 768), (1280, 1024))
 
     def __init__(self, workdir):
         self.proc = None
+        self.window_manager = None
         self.name = None
         self.env = None
         self.log_path = os.path.join(workdir, "xvfb.log")
@@ -373,7 +377,31 @@ class VirtualDisplay:
     def screenshot(self, path):
         run(["import", "-silent", "-window", "root", path], self.env, check=False)
 
+    def start_window_manager(self):
+        """Runs openbox with its stock settings (a home of its own, so no one's own settings
+        count) and waits until it manages the screen."""
+        home = os.path.join(self.workdir, "openbox-home")
+        os.makedirs(home, exist_ok=True)
+        env = dict(self.env, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"))
+        with open(os.path.join(self.workdir, "openbox.log"), "ab") as out:
+            self.window_manager = subprocess.Popen(
+                ["openbox", "--sm-disable"],
+                env=env,
+                stdout=out,
+                stderr=out,
+                stdin=subprocess.DEVNULL,
+            )
+
+        def managing():
+            if self.window_manager.poll() is not None:
+                raise Failure(f"openbox ended with code {self.window_manager.returncode}")
+            out = run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], self.env, check=False)
+            return "window id" in out
+
+        wait_for(managing, START_TIMEOUT, "openbox to manage the screen")
+
     def stop(self):
+        stop_process(self.window_manager)
         stop_process(self.proc)
 
 
@@ -560,6 +588,18 @@ class Game:
 
     def size(self):
         return self.geometry()[2:]
+
+    def frame(self, window=None):
+        """(x, y, width, height) of the window's outer frame, title bar included, from its
+        client area and the frame extents the window manager set on it; None while the window
+        manager has not framed it yet."""
+        window = window or self.window
+        out = run(["xprop", "-id", str(window), "_NET_FRAME_EXTENTS"], self.env, check=False)
+        if "=" not in out:
+            return None
+        left, right, top, bottom = (int(v) for v in out.split("=")[1].split(","))
+        x, y, w, h = self.geometry(window)
+        return x - left, y - top, w + left + right, h + top + bottom
 
     def wait_size(self, width, height, timeout=STEP_TIMEOUT):
         def right():
@@ -1231,6 +1271,154 @@ def test_live_change(game):
     game.assert_running()
 
 
+def wait_frame_on_screen(game, client):
+    """Waits for the window to have the client size `client` inside a frame that lies wholly
+    on the screen, centred across it and at its top edge, as the game places it; fails with
+    where it is."""
+    sw, sh = game.display.size()
+    seen = []
+
+    def placed():
+        game.assert_running()
+        window = game.find_named("ORBALON")
+        frame = window and game.frame(window)
+        if not frame:
+            return None
+        seen[:] = [frame, game.geometry(window)]
+        if seen[1][2:] != client:
+            return None
+        x, y, w, h = frame
+        # Before the window manager has framed the window the game cannot know the frame's
+        # side borders, so it may centre the client area instead of the frame.
+        border = (w - client[0]) // 2
+        centred = abs(x - (sw - w) // 2) <= border
+        return centred and y == 0 and x >= 0 and x + w <= sw and y + h <= sh and window
+
+    try:
+        game.window = wait_for(placed, STEP_TIMEOUT, f"a {client[0]} x {client[1]} window")
+    except Failure:
+        raise Failure(
+            f"on the {sw} x {sh} screen the frame (x, y, w, h) is {seen[0] if seen else None}, "
+            f"the client area {seen[1] if seen else None}; wanted a {client[0]} x {client[1]} "
+            "client area in a frame centred at the top, whole"
+        ) from None
+    log(f"frame on the {sw} x {sh} screen: {seen[0]}")
+
+
+def test_frame_start_large(game):
+    """Started on a 1280 x 1024 screen under a window manager, then 800 x 600 and back: the
+    title bar stays on the screen through every rebuild."""
+    game.display.set_mode(1280, 1024)
+    game.display.start_window_manager()
+    game.start()
+    answer_display_change(game)
+    wait_frame_on_screen(game, (780, 910))
+    game.wait_balls()
+    game.display.set_mode(800, 600)
+    answer_display_change(game)
+    wait_frame_on_screen(game, (456, 532))
+    game.display.set_mode(1280, 1024)
+    answer_display_change(game)
+    wait_frame_on_screen(game, (780, 910))
+    game.wait_balls()
+
+
+def test_frame_live_change(game):
+    """Started on the 800 x 600 screen under a window manager, then 1280 x 1024 and back."""
+    game.display.start_window_manager()
+    game.start()
+    game.wait_window()
+    wait_frame_on_screen(game, (456, 532))
+    game.wait_balls()
+    game.display.set_mode(1280, 1024)
+    answer_display_change(game)
+    wait_frame_on_screen(game, (780, 910))
+    game.display.set_mode(800, 600)
+    answer_display_change(game)
+    wait_frame_on_screen(game, (456, 532))
+    game.wait_balls()
+
+
+PICTURES = os.path.join(
+    os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "pictures"
+)
+
+
+def committed_ball(colour, at, size, env):
+    """The committed drawing of a ball (`at` "" or "@2x") resized by ImageMagick to `size`
+    pixels: {(x, y): (r, g, b)} of its opaque pixels."""
+    path = os.path.join(PICTURES, f"ball_{colour}{at}.png")
+    raw = subprocess.run(
+        ["convert", path, "-resize", f"{size}x{size}!", "-depth", "8", "rgba:-"],
+        env=env,
+        stdout=subprocess.PIPE,
+        check=True,
+    ).stdout
+    pixels = {}
+    for i in range(size * size):
+        r, g, b, a = raw[4 * i : 4 * i + 4]
+        if a == 255:
+            pixels[(i % size, i // size)] = (r, g, b)
+    return pixels
+
+
+def distance(image, left, top, picture):
+    """Root mean square difference of the picture's opaque pixels against the shot at
+    (left, top)."""
+    total = 0
+    for (x, y), rgb in picture.items():
+        total += sum((p - q) ** 2 for p, q in zip(image.pixel(left + x, top + y), rgb))
+    return (total / (3 * len(picture))) ** 0.5
+
+
+def check_sharp_balls(game, cell_size):
+    """Balls on the board look like their sharp drawing reduced, not like the small one
+    enlarged: for a few balls, the shot is compared with both, each at its best place in the
+    cell."""
+    size = cell_size - 3
+    board = game.wait_balls()
+    image = game.shot()
+    u = image.width // 12
+    if u != cell_size:
+        raise Failure(f"cells of {u} pixels, not {cell_size}")
+    references = {}
+    for cell in sorted(balls(board))[:4]:
+        colour = board[cell]
+        if colour not in references:
+            references[colour] = (
+                committed_ball(colour, "@2x", size, game.env),
+                committed_ball(colour, "", size, game.env),
+            )
+        sharp, blown_up = references[colour]
+        places = [(cell[0] * u + dx, cell[1] * u + dy) for dx in range(4) for dy in range(4)]
+        to_sharp = min(distance(image, x, y, sharp) for x, y in places)
+        to_blown_up = min(distance(image, x, y, blown_up) for x, y in places)
+        log(
+            f"{COLOUR_NAMES[colour]} ball at {cell} in {u} px cells: {to_sharp:.1f} from the "
+            f"sharp drawing, {to_blown_up:.1f} from the small one enlarged"
+        )
+        if not to_sharp * 1.5 < to_blown_up:
+            raise Failure(
+                f"the {COLOUR_NAMES[colour]} ball at {cell} is not made from the sharp drawing: "
+                f"{to_sharp:.1f} from it, {to_blown_up:.1f} from the small one enlarged"
+            )
+
+
+def test_sharp_balls(game):
+    """Under a window manager on 1280 x 1024 and then 1024 x 768 screens, the balls are the
+    sharp drawing reduced to 62 and 46 pixels."""
+    game.display.set_mode(1280, 1024)
+    game.display.start_window_manager()
+    game.start()
+    answer_display_change(game)
+    wait_frame_on_screen(game, (780, 910))
+    check_sharp_balls(game, 65)
+    game.display.set_mode(1024, 768)
+    answer_display_change(game)
+    wait_frame_on_screen(game, (588, 686))
+    check_sharp_balls(game, 49)
+
+
 def frame_at(image, cell, u):
     """Whether the keyboard cursor's frame (a bright yellow ring inside a dark one) shows on
     `cell`: the middle of its left and top edges, a few pixels in."""
@@ -1294,6 +1482,9 @@ TESTS = {
     "record_on_close": (test_record_on_close, b"-5=Low\r\n"),
     "start_1024": (test_start_1024, None),
     "live_change": (test_live_change, None),
+    "frame_start_large": (test_frame_start_large, None),
+    "frame_live_change": (test_frame_live_change, None),
+    "sharp_balls": (test_sharp_balls, None),
     "move_by_keys": (test_move_by_keys, None),
     "record_read_only_folder": (lambda game: test_record_as_player(game, False), None),
     "record_writable_folder": (lambda game: test_record_as_player(game, True), None),

@@ -3,6 +3,8 @@
 // around windows) and a private runtime folder, for the tests and the benchmarks. Call before
 // the application object is made. `dpr` is the screen's device pixel ratio: at 2 it has twice
 // the pixels each way, as a high-density display, and still measures 800 x 600 to the game.
+// With `framed`, the platform puts a frame of 2 pixels around every window, as a window manager
+// puts its own, so that a window's frame and its client area differ.
 
 #include <QByteArray>
 #include <QFile>
@@ -13,7 +15,7 @@
 
 // Returns the private folder it made (remove it when done), or an empty text on failure.
 inline QString PrepareOffscreenScreen(const char *folderTemplate, bool setPlatform = true,
-                                      int dpr = 1) {
+                                      int dpr = 1, bool framed = false) {
     QByteArray pattern(folderTemplate);
     const char *runtime = mkdtemp(pattern.data());
     if (!runtime)
@@ -25,8 +27,9 @@ inline QString PrepareOffscreenScreen(const char *folderTemplate, bool setPlatfo
     QFile file(config);
     if (!file.open(QIODevice::WriteOnly))
         return QString();
-    file.write(R"({"windowFrameMargins":false,"screens":[{"name":"A","x":0,"y":0,)"
-               R"("width":800,"height":600,"logicalDpi":96,"dpr":)"
+    file.write(QByteArray(R"({"windowFrameMargins":)") + (framed ? "true" : "false")
+               + R"(,"screens":[{"name":"A","x":0,"y":0,)"
+                 R"("width":800,"height":600,"logicalDpi":96,"dpr":)"
                + QByteArray::number(dpr) + "}]}");
     file.close();
     if (setPlatform)

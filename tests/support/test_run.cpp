@@ -7,11 +7,12 @@
 
 #include <gtest/gtest.h>
 
-int RunTestsOnScreen(int argc, char **argv, int dpr) {
+int RunTestsOnScreen(int argc, char **argv, int dpr, bool framed) {
     ::testing::InitGoogleTest(&argc, argv);
 
     const QString runtime = PrepareOffscreenScreen(
-        "/tmp/orbalon-test-XXXXXX", qEnvironmentVariableIsEmpty("ORB_TEST_KEEP_PLATFORM"), dpr);
+        "/tmp/orbalon-test-XXXXXX", qEnvironmentVariableIsEmpty("ORB_TEST_KEEP_PLATFORM"), dpr,
+        framed);
     if (runtime.isEmpty())
         return 3;
 
