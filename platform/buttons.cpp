@@ -3,10 +3,13 @@
 #include "platform/application.h"
 #include "platform/pictures.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPen>
 #include <QPointer>
+#include <QPolygonF>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -48,6 +51,13 @@ void TBitBtn::SetFramed(bool framed) {
     if (framed_ == framed)
         return;
     framed_ = framed;
+    update();
+}
+
+void TBitBtn::SetMarked(bool marked) {
+    if (marked_ == marked)
+        return;
+    marked_ = marked;
     update();
 }
 
@@ -150,6 +160,21 @@ void TBitBtn::paintEvent(QPaintEvent *) {
         bright.addRect(innermost);
         painter.fillPath(bright, QColor(0xff, 0xff, 0x00));
     }
+    if (marked_) {
+        // A diamond across half the button: white shows on the dark balls, its black rim on the
+        // light ones and on the bare face. At 38 pixels: 19 across, a rim of 2.
+        const int side = qMin(width(), height());
+        const QPointF centre = QRectF(rect()).center();
+        const qreal reach = side / 4.0;
+        const QPolygonF diamond({centre + QPointF(0, -reach), centre + QPointF(reach, 0),
+                                 centre + QPointF(0, reach), centre + QPointF(-reach, 0)});
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(
+            QPen(Qt::black, qMax(2, side / 19), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter.setBrush(Qt::white);
+        painter.drawPolygon(diamond);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+    }
     if (hasFocus() && Layout == TGlyphLayout::Top) {
         QStyleOptionFocusRect focus;
         focus.initFrom(this);
@@ -214,7 +239,15 @@ void TBitBtn::mousePressEvent(QMouseEvent *event) {
         // The press is the start of a drag: no click and no mouse-down event of its own.
         event->accept();
         setCursor(Qt::PointingHandCursor);
+        const QPointer<TBitBtn> self(this);
         startDrag();
+        // The press's own handlers may have opened a modal dialog (a move that ends the game asks
+        // for a name), and the button came up over it, where this button never hears of it: the
+        // drag ends here, dropped nowhere, rather than waiting for a release that is gone.
+        if (self && dragging_ && !(QGuiApplication::mouseButtons() & Qt::LeftButton)) {
+            unsetCursor();
+            endDrag(nullptr, false);
+        }
         return;
     }
     if (button == Qt::LeftButton) {
