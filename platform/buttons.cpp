@@ -9,7 +9,6 @@
 #include <QPainterPath>
 #include <QPen>
 #include <QPointer>
-#include <QPolygonF>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -161,18 +160,20 @@ void TBitBtn::paintEvent(QPaintEvent *) {
         painter.fillPath(bright, QColor(0xff, 0xff, 0x00));
     }
     if (marked_) {
-        // A diamond across half the button: white shows on the dark balls, its black rim on the
-        // light ones and on the bare face. At 38 pixels: 19 across, a rim of 2.
+        // A ring around the middle, white between two black rims: the white shows on the dark
+        // balls, the black on the light ones and on the bare face. It leaves the ball's colour
+        // in its middle and keeps clear of the edge, where the frame is drawn. At 38 pixels:
+        // 10 in radius, 5 wide.
         const int side = qMin(width(), height());
         const QPointF centre = QRectF(rect()).center();
-        const qreal reach = side / 4.0;
-        const QPolygonF diamond({centre + QPointF(0, -reach), centre + QPointF(reach, 0),
-                                 centre + QPointF(0, reach), centre + QPointF(-reach, 0)});
+        const qreal radius = side * 0.27;
+        const qreal width = qMax(3.0, side / 8.0);
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(
-            QPen(Qt::black, qMax(2, side / 19), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-        painter.setBrush(Qt::white);
-        painter.drawPolygon(diamond);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(Qt::black, width));
+        painter.drawEllipse(centre, radius, radius);
+        painter.setPen(QPen(Qt::white, width / 2));
+        painter.drawEllipse(centre, radius, radius);
         painter.setRenderHint(QPainter::Antialiasing, false);
     }
     if (hasFocus() && Layout == TGlyphLayout::Top) {

@@ -71,8 +71,8 @@ public:
     // any picture and on the bare face.
     bool Framed() const { return framed_; }
     void SetFramed(bool framed);
-    // A mark in the middle of the button, bright with a dark rim, drawn over the picture: a
-    // shape and a place of its own, so that it is never taken for the frame and both can show.
+    // A ring around the middle of the button, bright between dark rims, drawn over the picture:
+    // a shape and a place of its own, so that it is never taken for the frame and both can show.
     bool Marked() const { return marked_; }
     void SetMarked(bool marked);
 
