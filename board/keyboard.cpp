@@ -7,7 +7,6 @@
 #include "app/main_form.h"
 #include "platform/application.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 
 namespace {

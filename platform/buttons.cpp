@@ -160,19 +160,19 @@ void TBitBtn::paintEvent(QPaintEvent *) {
         painter.fillPath(bright, QColor(0xff, 0xff, 0x00));
     }
     if (marked_) {
-        // A ring around the middle, white between two black rims: the white shows on the dark
-        // balls, the black on the light ones and on the bare face. It leaves the ball's colour
-        // in its middle and keeps clear of the edge, where the frame is drawn. At 38 pixels:
-        // 10 in radius, 5 wide.
+        // A ring around the middle, white between two black rims: the white shows on dark
+        // pictures, the black on light ones and on the bare face. It leaves the picture's middle
+        // to be seen and keeps clear of the edge, where the frame is drawn. At 38 pixels: 10 in
+        // radius, 5 wide.
         const int side = qMin(width(), height());
         const QPointF centre = QRectF(rect()).center();
         const qreal radius = side * 0.27;
-        const qreal width = qMax(3.0, side / 8.0);
+        const qreal band = qMax(3.0, side / 8.0);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(Qt::black, width));
+        painter.setPen(QPen(Qt::black, band));
         painter.drawEllipse(centre, radius, radius);
-        painter.setPen(QPen(Qt::white, width / 2));
+        painter.setPen(QPen(Qt::white, band / 2));
         painter.drawEllipse(centre, radius, radius);
         painter.setRenderHint(QPainter::Antialiasing, false);
     }
@@ -242,9 +242,9 @@ void TBitBtn::mousePressEvent(QMouseEvent *event) {
         setCursor(Qt::PointingHandCursor);
         const QPointer<TBitBtn> self(this);
         startDrag();
-        // The press's own handlers may have opened a modal dialog (a move that ends the game asks
-        // for a name), and the button came up over it, where this button never hears of it: the
-        // drag ends here, dropped nowhere, rather than waiting for a release that is gone.
+        // The press's own handlers may have run a modal dialog, and the mouse button came up
+        // over the dialog, where this button never hears of it: the drag ends here, dropped
+        // nowhere, rather than waiting for a release that is gone.
         if (self && dragging_ && !(QGuiApplication::mouseButtons() & Qt::LeftButton)) {
             unsetCursor();
             endDrag(nullptr, false);
