@@ -86,6 +86,8 @@ void TMainForm::CreateTable() {
             // The cells take the template's mouse, drag and keyboard handlers, never its click.
             button->CopyEventsFrom(*FieldButton);
             button->DragAutomatic = true;
+            // A mouse press on a cell leaves the keyboard's play (board/keyboard.cpp).
+            button->installEventFilter(this);
             button->show();
         }
     }
@@ -171,6 +173,7 @@ void TMainForm::ClearTable() {
 }
 
 void TMainForm::ActionNewGameExecute(QObject *) {
+    FocusBoardFromPanels();
     PanelBestEver->hide();
     PanelGameOver->hide();
     Running = true;

@@ -301,6 +301,8 @@ void TMainForm::CreateControls() {
     // Either panel can cover the board, which stops the keyboard's play on it.
     PanelBestEver->installEventFilter(this);
     PanelGameOver->installEventFilter(this);
+    // Whether the game-over panel's button was pressed by the mouse or by a key.
+    BitBtnNewGame->installEventFilter(this);
 
     // The display-change watcher, with the design-time snapshot stored with the window.
     OrbDisplayChange1 = new TOrbDisplayChange(this);

@@ -210,7 +210,8 @@ public:
     // The keyboard cursor: the cell that Space and Enter act on, and the one cell of the board
     // that Tab stops at. It starts near the board's centre and goes where the focus goes, so a
     // click moves it too. Its frame shows while a cell has the focus, the keys (not the mouse)
-    // brought it there or moved it last, and neither panel covers the board.
+    // brought it there or moved it last, and neither panel covers the board; the selected cell
+    // shows its mark then too.
     int32_t KeyCursor = CellIndex(5, 5);
     bool KeyCursorShown = false;
     void FieldButtonKeyDown(TBitBtn *Sender, QKeyEvent *Key);
@@ -222,6 +223,11 @@ public:
     void UpdateKeyCursor();
     // The Best Ever table or the game-over panel lies over the board: the keys leave it alone.
     bool BoardCovered() const;
+    // Before the panels hide for a new game: a focus inside one of them goes to the board's
+    // cursor rather than on to the next control.
+    void FocusBoardFromPanels();
+    // A cell is in the middle of a drag by the mouse.
+    bool MouseDragsABall() const;
 
     // ---- Names for screen readers (board/accessible_names.cpp) --------------------------
     void UpdateCellName(int32_t Index);
@@ -241,8 +247,11 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    // Watches the two panels that can cover the board (board/keyboard.cpp).
+    // Watches the two panels that can cover the board, and the presses on the cells and the
+    // game-over panel's button (board/keyboard.cpp).
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // F2, from wherever the focus is (board/keyboard.cpp).
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void CreateControls(); // app/form_controls.cpp: the window's designed controls

@@ -37,6 +37,7 @@ void TMainForm::SetSourceIndex(int32_t Index) {
         UpdateCellName(old);
     if (Index >= 0)
         UpdateCellName(Index);
+    UpdateKeyCursor(); // the selection's mark
 }
 
 void TMainForm::Deselect() {

@@ -1,30 +1,24 @@
 // Playing with the keyboard. The board is one stop of the Tab key: the focus lands on the cell of
 // the keyboard cursor, the arrow keys carry the focus from cell to cell, and Space or Enter acts
 // on the cell exactly as a left click does, through the same press-and-release of the automatic
-// drag. A screen reader follows the focus and reads each cell's name.
+// drag. A screen reader follows the focus and reads each cell's name. F2 belongs to the whole
+// window, as the restart prompt of the right button does.
 
 #include "app/main_form.h"
+#include "platform/application.h"
 
 #include <QKeyEvent>
 
 namespace {
-enum class TBoardKey {
-    None,
-    Left,
-    Right,
-    Up,
-    Down,
-    RowStart,
-    RowEnd,
-    Click,
-    Pause,
-    NewGame,
-    Deselect
-};
+enum class TBoardKey { None, Left, Right, Up, Down, RowStart, RowEnd, Click, Pause, Deselect };
+
+// Keys held with Ctrl, Alt or Meta are the desktop's, not the game's.
+bool DesktopKey(const QKeyEvent *event) {
+    return event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+}
 
 TBoardKey BoardKeyOf(const QKeyEvent *event) {
-    // Keys held with Ctrl, Alt or Meta are the desktop's, not the board's.
-    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+    if (DesktopKey(event))
         return TBoardKey::None;
     switch (event->key()) {
     case Qt::Key_Left:
@@ -46,8 +40,6 @@ TBoardKey BoardKeyOf(const QKeyEvent *event) {
     case Qt::Key_P:
     case Qt::Key_Pause:
         return TBoardKey::Pause;
-    case Qt::Key_F2:
-        return TBoardKey::NewGame;
     case Qt::Key_Escape:
         return TBoardKey::Deselect;
     default:
@@ -65,9 +57,8 @@ void TMainForm::FieldButtonKeyDown(TBitBtn *Sender, QKeyEvent *Key) {
     // Under a panel, and while the mouse drags a ball, the board is not the keyboard's.
     if (BoardCovered() || Sender->IsDragging())
         return;
-    // A held key repeats the moves of the cursor, never a click, a pause or the prompt.
-    if (Key->isAutoRepeat()
-        && (key == TBoardKey::Click || key == TBoardKey::Pause || key == TBoardKey::NewGame))
+    // A held key repeats the moves of the cursor, never a click or a pause.
+    if (Key->isAutoRepeat() && (key == TBoardKey::Click || key == TBoardKey::Pause))
         return;
     KeyCursorShown = true;
     const int32_t i = Sender->Tag();
@@ -98,11 +89,6 @@ void TMainForm::FieldButtonKeyDown(TBitBtn *Sender, QKeyEvent *Key) {
         break;
     case TBoardKey::Pause:
         BitBtnPause->click();
-        break;
-    case TBoardKey::NewGame:
-        // Not a mouse gesture: the drag indices that a right-button release writes stay as
-        // they are.
-        AskNewGame();
         break;
     case TBoardKey::Deselect:
         if (SourceIndex >= 0)
@@ -140,6 +126,10 @@ void TMainForm::MoveKeyCursor(int32_t Index) {
 
 void TMainForm::UpdateKeyCursor() {
     const bool covered = BoardCovered();
+    const TBitBtn *cursorCell = Field[CellX(KeyCursor)][CellY(KeyCursor)].Button;
+    // The keys are in use: their frame shows, and with it the selection's mark, which mouse play
+    // never shows.
+    const bool keysInUse = KeyCursorShown && !covered && cursorCell && cursorCell->hasFocus();
     for (int32_t Y = 1; Y <= 10; ++Y)
         for (int32_t X = 1; X <= 10; ++X) {
             TBitBtn *cell = Field[X][Y].Button;
@@ -148,8 +138,39 @@ void TMainForm::UpdateKeyCursor() {
             const bool cursor = CellIndex(X, Y) == KeyCursor;
             // One tab stop for the whole board; every cell still takes the focus by a click.
             cell->setFocusPolicy(cursor && !covered ? Qt::StrongFocus : Qt::ClickFocus);
-            cell->SetFramed(cursor && KeyCursorShown && !covered && cell->hasFocus());
+            cell->SetFramed(cursor && keysInUse);
+            cell->SetMarked(keysInUse && CellIndex(X, Y) == SourceIndex);
         }
+}
+
+void TMainForm::FocusBoardFromPanels() {
+    QWidget *focus = focusWidget();
+    if (focus && (PanelGameOver->isAncestorOf(focus) || PanelBestEver->isAncestorOf(focus)))
+        MoveKeyCursor(KeyCursor);
+}
+
+void TMainForm::keyPressEvent(QKeyEvent *event) {
+    if (event->key() != Qt::Key_F2 || DesktopKey(event)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    // The table covers the whole board, where a right button could be released; a held F2 asks
+    // once; and while the mouse drags a ball the keys wait.
+    if (PanelBestEver->isVisibleTo(this) || event->isAutoRepeat() || MouseDragsABall())
+        return;
+    KeyCursorShown = true;
+    // Not a mouse gesture: the drag indices that a right-button release writes stay as they are.
+    RunHandler([this] { AskNewGame(); });
+    UpdateKeyCursor();
+}
+
+bool TMainForm::MouseDragsABall() const {
+    for (const TFieldColumn &column : Field)
+        for (const TCell &cell : column)
+            if (cell.Button && cell.Button->IsDragging())
+                return true;
+    return false;
 }
 
 bool TMainForm::BoardCovered() const {
@@ -160,5 +181,14 @@ bool TMainForm::eventFilter(QObject *watched, QEvent *event) {
     if ((watched == PanelBestEver || watched == PanelGameOver)
         && (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
         UpdateKeyCursor();
+    // A press of the mouse on a cell or on the game-over panel's button leaves the keys (seen
+    // here before the press does anything, even on the cell that has the focus already); a key
+    // on that button takes them up again, so the new game it starts shows the cursor or not.
+    if (event->type() == QEvent::MouseButtonPress) {
+        KeyCursorShown = false;
+        UpdateKeyCursor();
+    } else if (event->type() == QEvent::KeyPress && watched == BitBtnNewGame) {
+        KeyCursorShown = true;
+    }
     return QWidget::eventFilter(watched, event);
 }

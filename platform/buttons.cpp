@@ -3,9 +3,11 @@
 #include "platform/application.h"
 #include "platform/pictures.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPen>
 #include <QPointer>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -48,6 +50,13 @@ void TBitBtn::SetFramed(bool framed) {
     if (framed_ == framed)
         return;
     framed_ = framed;
+    update();
+}
+
+void TBitBtn::SetMarked(bool marked) {
+    if (marked_ == marked)
+        return;
+    marked_ = marked;
     update();
 }
 
@@ -150,6 +159,23 @@ void TBitBtn::paintEvent(QPaintEvent *) {
         bright.addRect(innermost);
         painter.fillPath(bright, QColor(0xff, 0xff, 0x00));
     }
+    if (marked_) {
+        // A ring around the middle, white between two black rims: the white shows on dark
+        // pictures, the black on light ones and on the bare face. It leaves the picture's middle
+        // to be seen and keeps clear of the edge, where the frame is drawn. At 38 pixels: 10 in
+        // radius, 5 wide.
+        const int side = qMin(width(), height());
+        const QPointF centre = QRectF(rect()).center();
+        const qreal radius = side * 0.27;
+        const qreal band = qMax(3.0, side / 8.0);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(Qt::black, band));
+        painter.drawEllipse(centre, radius, radius);
+        painter.setPen(QPen(Qt::white, band / 2));
+        painter.drawEllipse(centre, radius, radius);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+    }
     if (hasFocus() && Layout == TGlyphLayout::Top) {
         QStyleOptionFocusRect focus;
         focus.initFrom(this);
@@ -214,7 +240,15 @@ void TBitBtn::mousePressEvent(QMouseEvent *event) {
         // The press is the start of a drag: no click and no mouse-down event of its own.
         event->accept();
         setCursor(Qt::PointingHandCursor);
+        const QPointer<TBitBtn> self(this);
         startDrag();
+        // The press's own handlers may have run a modal dialog, and the mouse button came up
+        // over the dialog, where this button never hears of it: the drag ends here, dropped
+        // nowhere, rather than waiting for a release that is gone.
+        if (self && dragging_ && !(QGuiApplication::mouseButtons() & Qt::LeftButton)) {
+            unsetCursor();
+            endDrag(nullptr, false);
+        }
         return;
     }
     if (button == Qt::LeftButton) {

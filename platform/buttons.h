@@ -71,6 +71,10 @@ public:
     // any picture and on the bare face.
     bool Framed() const { return framed_; }
     void SetFramed(bool framed);
+    // A ring around the middle of the button, bright between dark rims, drawn over the picture:
+    // a shape and a place of its own, so that it is never taken for the frame and both can show.
+    bool Marked() const { return marked_; }
+    void SetMarked(bool marked);
 
     std::function<void(TBitBtn *sender, Qt::MouseButton button)> OnMouseDown;
     std::function<void(TBitBtn *sender, Qt::MouseButton button)> OnMouseUp;
@@ -121,6 +125,7 @@ private:
     TAction *action_ = nullptr;
     bool dragging_ = false;
     bool framed_ = false;
+    bool marked_ = false;
     bool freed_ = false;
 };
 

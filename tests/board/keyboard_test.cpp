@@ -5,9 +5,16 @@
 #include "tests/board/board_fixture.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QImage>
+#include <QKeyEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
 
 class KeyboardTest : public BoardTest {
 protected:
@@ -37,14 +44,20 @@ protected:
                 return button;
         return nullptr;
     }
-    // The cells that show the cursor's frame, as "X,Y " entries.
-    std::string FramedCells() {
-        std::string framed;
+    // The cells that show the cursor's frame (or the selection's mark), as "X,Y " entries.
+    std::string FramedCells() { return CellsShowing(&TBitBtn::Framed); }
+    std::string MarkedCells() { return CellsShowing(&TBitBtn::Marked); }
+    std::string CellsShowing(bool (TBitBtn::*look)() const) {
+        std::string cells;
         for (int Y = 1; Y <= 10; ++Y)
             for (int X = 1; X <= 10; ++X)
-                if (Cell(X, Y)->Framed())
-                    framed += std::to_string(X) + "," + std::to_string(Y) + " ";
-        return framed;
+                if ((Cell(X, Y)->*look)())
+                    cells += std::to_string(X) + "," + std::to_string(Y) + " ";
+        return cells;
+    }
+    // A cell as it is drawn on the screen.
+    static QImage Look(TBitBtn *cell) {
+        return cell->grab().toImage().convertToFormat(QImage::Format_RGB32);
     }
     const int A = CellIndex(2, 2);
     const int F = CellIndex(2, 5);
@@ -210,6 +223,7 @@ TEST_F(KeyboardTest, keysDoNothingWhileTheBestEverTableCoversTheBoard) {
     const bool timerOn = f.Timer1->Enabled();
     Keys({Qt::Key_Left, Qt::Key_Up, Qt::Key_Home, Qt::Key_Space, Qt::Key_Return, Qt::Key_P,
           Qt::Key_Pause, Qt::Key_F2, Qt::Key_Escape});
+    EXPECT_EQ(MarkedCells(), "");
     EXPECT_EQ(f.KeyCursor, CellIndex(5, 5));
     EXPECT_EQ(QApplication::focusWidget(), Cell(5, 5));
     EXPECT_EQ(f.SourceIndex, CellIndex(5, 5));
@@ -241,12 +255,12 @@ TEST_F(KeyboardTest, keysDoNothingOnACellBesideTheGameOverPanel) {
     Click(Cell(1, 1)); // outside the panel: the click still works and brings the focus
     ASSERT_EQ(QApplication::focusWidget(), Cell(1, 1));
     const int32_t source = f.SourceIndex;
-    Keys({Qt::Key_Right, Qt::Key_Down, Qt::Key_Space, Qt::Key_P, Qt::Key_F2});
+    Keys({Qt::Key_Right, Qt::Key_Down, Qt::Key_Space, Qt::Key_P});
     EXPECT_EQ(f.KeyCursor, CellIndex(1, 1));
     EXPECT_EQ(f.SourceIndex, source);
     EXPECT_EQ(FramedCells(), "");
     EXPECT_TRUE(f.Running);
-    EXPECT_TRUE(dialogs.records.empty()); // no prompt (a score of 0 asks for no name either)
+    EXPECT_TRUE(dialogs.records.empty()); // a score of 0 asks for no name
 }
 
 TEST_F(KeyboardTest, aClickMovesTheCursorWithoutItsFrameAndTheNextKeyGoesOnFromThere) {
@@ -277,4 +291,197 @@ TEST_F(KeyboardTest, keysWaitWhileTheMouseDragsABall) {
     MoveTo(Cell(2, 5));
     Release(Cell(2, 5));
     EXPECT_EQ(Board(), Rows(WalledCellBoardAfterMove));
+}
+
+// The five colours and the bare face, each on its own cell.
+// clang-format off
+constexpr std::string_view EveryColourBoard = R"(
+    ..........
+    .1.2.3.4.5
+    ..........
+    ..........
+    ..........
+    ..........
+    ..........
+    ..........
+    ..........
+    ..........
+)";
+// clang-format on
+
+TEST_F(KeyboardTest, theSelectedCellIsMarkedInKeyboardUseOnlyOnEveryColour) {
+    TMainForm &f = MakeBoard(EveryColourBoard);
+    f.MoveCount = 100;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    struct Case {
+        int X, Y;
+        const char *holds;
+    };
+    const Case cases[] = {{2, 2, "orange"},   {4, 2, "olive"},   {6, 2, "red"},
+                          {8, 2, "wine-red"}, {10, 2, "violet"}, {3, 5, "the bare face"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.holds);
+        TBitBtn *cell = Cell(c.X, c.Y);
+        // Mouse play: a click selects, a second deselects, and the cell looks the same both times.
+        Click(cell);
+        ASSERT_EQ(f.SourceIndex, CellIndex(c.X, c.Y));
+        const QImage mouseSelected = Look(cell);
+        Click(cell);
+        ASSERT_EQ(f.SourceIndex, -1);
+        EXPECT_EQ(mouseSelected, Look(cell)) << "mouse play shows a selection mark";
+        EXPECT_EQ(MarkedCells(), "");
+
+        // Keyboard play: the same cell, the cursor one row below it, unselected and selected.
+        Key(Qt::Key_Down);
+        const QImage plain = Look(cell);
+        Keys({Qt::Key_Up, Qt::Key_Space, Qt::Key_Down});
+        ASSERT_EQ(f.SourceIndex, CellIndex(c.X, c.Y));
+        const QImage marked = Look(cell);
+        ASSERT_EQ(plain.size(), marked.size());
+        // The mark stands out in the middle, and the edge, where the cursor's frame is drawn,
+        // stays as it was: the two cannot be taken for one another.
+        const int side = plain.width();
+        const int edge = side / 19 + side / 12;
+        int strong = 0;
+        int edgeChanged = 0;
+        for (int y = 0; y < plain.height(); ++y)
+            for (int x = 0; x < side; ++x) {
+                const QRgb a = plain.pixel(x, y);
+                const QRgb b = marked.pixel(x, y);
+                const int difference
+                    = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                std::abs(qBlue(a) - qBlue(b))});
+                const bool atEdge
+                    = x < edge || y < edge || x >= side - edge || y >= plain.height() - edge;
+                edgeChanged += atEdge && difference > 0;
+                strong += !atEdge && difference >= 96;
+            }
+        EXPECT_GE(strong, side * side / 20) << "the mark hardly shows";
+        EXPECT_EQ(edgeChanged, 0) << "the mark reaches into the frame's place";
+        // Where the cursor and the selection meet, both show.
+        Key(Qt::Key_Up);
+        EXPECT_EQ(FramedCells(), MarkedCells());
+        EXPECT_EQ(MarkedCells(), std::to_string(c.X) + "," + std::to_string(c.Y) + " ");
+        Key(Qt::Key_Escape);
+        EXPECT_EQ(MarkedCells(), "");
+    }
+}
+
+TEST_F(KeyboardTest, theMarkFollowsTheSelectionAndGoesWhenTheMouseTakesOver) {
+    TMainForm &f = Start();
+    TabToBoard();
+    Keys({Qt::Key_Home, Qt::Key_Right, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Space});
+    ASSERT_EQ(f.SourceIndex, A);
+    Key(Qt::Key_Down);
+    EXPECT_EQ(MarkedCells(), "2,2 ");
+    EXPECT_EQ(FramedCells(), "2,3 ");
+    // Tab takes the keys off the board: no frame, no mark.
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(MarkedCells(), "");
+    Key(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(MarkedCells(), "2,2 ");
+    // A click on the cursor's own cell is the mouse's: the ball moves there, and neither the
+    // frame nor the mark stays.
+    Click(Cell(2, 3));
+    EXPECT_EQ(f.CellValue(CellIndex(2, 3)), 1);
+    EXPECT_EQ(f.SourceIndex, A); // the cell the ball left, as after any move
+    EXPECT_EQ(FramedCells(), "");
+    EXPECT_EQ(MarkedCells(), "");
+    // The next key brings both back.
+    Key(Qt::Key_Right);
+    EXPECT_EQ(FramedCells(), "3,3 ");
+    EXPECT_EQ(MarkedCells(), "2,2 ");
+}
+
+TEST_F(KeyboardTest, newGameOnTheGameOverPanelPutsTheFocusOnTheBoard) {
+    TMainForm &f = Start();
+    TabToBoard();
+    Key(Qt::Key_Right);
+    f.EndGame();
+    ASSERT_EQ(QApplication::focusWidget(), f.BitBtnNewGame);
+    Key(Qt::Key_Space);
+    ASSERT_FALSE(f.PanelGameOver->isVisible());
+    ASSERT_FALSE(f.GameOver);
+    EXPECT_EQ(QApplication::focusWidget(), Cell(6, 5));
+    EXPECT_EQ(FramedCells(), "6,5 "); // by keys, the cursor shows
+    Key(Qt::Key_Left);
+    EXPECT_EQ(QApplication::focusWidget(), Cell(5, 5));
+
+    // By the mouse, the focus goes to the board too, without the frame.
+    f.EndGame();
+    Click(f.BitBtnNewGame);
+    ASSERT_FALSE(f.GameOver);
+    EXPECT_EQ(QApplication::focusWidget(), Cell(5, 5));
+    EXPECT_EQ(FramedCells(), "");
+}
+
+TEST_F(KeyboardTest, f2AsksForANewGameWhereverTheFocusIsOnceTheGameIsOver) {
+    TMainForm &f = Start();
+    TabToBoard();
+    const std::function<void()> focusOn[] = {
+        [] {}, // the game-over panel's button, where the end of the game put it
+        [&] { Click(Cell(1, 1)); }, // a cell beside the panel, where a right release asks too
+        [&] { f.BitBtnPause->setFocus(Qt::TabFocusReason); },
+    };
+    for (const auto &focus : focusOn) {
+        f.EndGame();
+        focus();
+        dialogs.records.clear();
+        dialogs.confirmAnswers.push_back(true);
+        Key(Qt::Key_F2);
+        ASSERT_EQ(dialogs.records.size(), 1u);
+        EXPECT_EQ(dialogs.records[0].text, QStringLiteral("Start New Game?"));
+        EXPECT_FALSE(f.GameOver);
+        EXPECT_FALSE(f.PanelGameOver->isVisible());
+        EXPECT_TRUE(f.isVisible());
+    }
+    // A held F2 asks once: its repeats ask nothing.
+    f.EndGame();
+    dialogs.records.clear();
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(QApplication::focusWidget(), &repeat);
+    EXPECT_TRUE(dialogs.records.empty());
+}
+
+// The last move of a game made with the mouse: the press itself moves the ball, the drop fills
+// the board and the name dialog opens, all before the button comes up. The real dialog is modal,
+// so the window never sees the release.
+TEST_F(KeyboardTest, aPressThatEndsTheGameLeavesTheCellToTheKeys) {
+    TMainForm &f = MakeBoard(WalledCellBoard);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    SetFullBoardExcept({CellIndex(5, 5)});
+    f.MoveCount = 0; // the move brings a drop
+    f.Score = 50;    // worth a name
+    dialogs.inputAnswers.push_back(QStringLiteral("Ann"));
+    bool releaseSent = false;
+    dialogs.whileOpen = [&](const ScriptedDialogs::Record &record) {
+        if (record.kind != QStringLiteral("input"))
+            return;
+        QDialog modal(&f);
+        modal.setModal(true);
+        modal.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&modal));
+        Release(Cell(5, 5));
+        releaseSent = true;
+    };
+    Click(Cell(6, 5));
+    ASSERT_EQ(f.SourceIndex, CellIndex(6, 5));
+    Press(Cell(5, 5));
+    ASSERT_TRUE(releaseSent);
+    ASSERT_TRUE(f.GameOver);
+    ASSERT_TRUE(f.PanelGameOver->isVisible());
+    EXPECT_FALSE(Cell(5, 5)->IsDragging());
+    EXPECT_EQ(f.DragSource, -1);
+
+    // The next game, played by keys from the cell that ended the last one, once the desktop has
+    // given the window back its activation.
+    dialogs.whileOpen = nullptr;
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    Key(Qt::Key_Space);
+    ASSERT_FALSE(f.GameOver);
+    Cell(5, 5)->setFocus(Qt::TabFocusReason);
+    Key(Qt::Key_Right);
+    EXPECT_EQ(f.KeyCursor, CellIndex(6, 5));
+    EXPECT_EQ(QApplication::focusWidget(), Cell(6, 5));
 }
