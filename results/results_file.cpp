@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QRandomGenerator>
 
 #include <fcntl.h>
@@ -20,9 +19,6 @@
 
 namespace {
 TResultsWriter resultsWriter;
-
-// How long recording waits for another copy of the game to finish its save.
-constexpr int LockWaitMs = 5000;
 
 [[noreturn]] void Fail(const char *what, const std::string &reason) {
     throw EResultsFileError(std::string(what) + " \"" + ResultsFilePath().toStdString()
@@ -195,26 +191,6 @@ void WriteResultsFile(const std::vector<std::string> &lines) {
     if (directory.get() >= 0)
         (void)::fsync(directory.get());
 }
-
-TResultsLock::TResultsLock()
-    : lock_(std::make_unique<QLockFile>(ResultsFilePath() + QStringLiteral(".lock"))) {
-    // The lock lies beside the file, so the folder must be there first.
-    MakeResultsFolder();
-    errno = 0;
-    if (lock_->tryLock(LockWaitMs))
-        return;
-    const int error = errno;
-    switch (lock_->error()) {
-    case QLockFile::LockFailedError:
-        Fail("Cannot save", "another copy of Orbalon is saving it and has not finished");
-    case QLockFile::PermissionError:
-        Fail("Cannot save", Reason(error == EROFS ? EROFS : EACCES));
-    default:
-        Fail("Cannot save", error != 0 ? Reason(error) : "its lock file cannot be made");
-    }
-}
-
-TResultsLock::~TResultsLock() = default;
 
 QString DecodeResultText(std::string_view bytes, bool utf8) {
     const auto size = static_cast<qsizetype>(bytes.size());

@@ -53,24 +53,6 @@ std::vector<std::string> ReadResultsFile();
 // saved; the old file then stays as it was, and no temporary file is left.
 void WriteResultsFile(const std::vector<std::string> &lines);
 
-class QLockFile;
-
-// The lock beside the results file (ResultsFilePath() + ".lock"), held while a result is added
-// to the file as it is on the disk and saved, so two running copies of the game never save
-// over each other's results. Waits a few seconds for another copy; a lock left by a copy that
-// died is taken over. Throws EResultsFileError ("Cannot save ...") when the lock cannot be had
-// or made (a read-only folder, a full disk), leaving no lock file behind.
-class TResultsLock {
-public:
-    TResultsLock();
-    ~TResultsLock();
-    TResultsLock(const TResultsLock &) = delete;
-    TResultsLock &operator=(const TResultsLock &) = delete;
-
-private:
-    std::unique_ptr<QLockFile> lock_;
-};
-
 // The text of a line, or of part of one, for the screen: UTF-8 when the whole line is UTF-8,
 // Latin-1 otherwise (decide with IsValidUtf8 on the whole line, so both cells of a row agree).
 QString DecodeResultText(std::string_view bytes, bool utf8);

@@ -4,6 +4,7 @@
 #include "app/main_form.h"
 #include "platform/dialogs.h"
 #include "results/results_file.h"
+#include "results/results_lock.h"
 #include "results/rules/result_line.h"
 #include "results/rules/sorted_lines.h"
 
