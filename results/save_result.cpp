@@ -8,6 +8,10 @@
 #include "results/rules/result_line.h"
 #include "results/rules/sorted_lines.h"
 
+#include <QScopeGuard>
+
+#include <optional>
+
 namespace {
 std::string Utf8(const QString &text) {
     return text.toStdString();
@@ -19,6 +23,11 @@ std::string Utf8(const QString &text) {
 // Does not touch LowestBest, BestScore or the table. A file that cannot be read, before the
 // dialog or after it, throws before anything is saved over it.
 void TMainForm::SaveResult() {
+    // The dialogs below let timers tick, and a tick can end the game, which records again.
+    if (Recording)
+        return;
+    Recording = true;
+    const auto recorded = qScopeGuard([this] { Recording = false; });
     if (Score <= LowestBest)
         return;
     LoadListBox1();
@@ -34,7 +43,15 @@ void TMainForm::SaveResult() {
 
     // Another copy of the game may have recorded a result while the dialog was open: under the
     // lock, the new line goes into the file as it is now, not as it was before the dialog.
-    const TResultsLock lock;
+    std::optional<TResultsLock> lock;
+    try {
+        lock.emplace();
+    } catch (const EResultsWaitGivenUp &) {
+        // The player chose to stop waiting for another copy of the game: no error, but he must
+        // know that this result is lost.
+        Dialogs().ShowMessage(QStringLiteral("Your score of %1 was not saved.").arg(Score));
+        return;
+    }
     LoadListBox1();
     if (!ListBox1Sorted) {
         ListBox1Sorted = true;
