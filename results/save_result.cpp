@@ -19,11 +19,12 @@ std::string Utf8(const QString &text) {
 } // namespace
 
 // Runs from EndGame (which may run twice for one game: a full board, then closing the window)
-// and from Yes to "Start New Game?". The name dialog is modal and the timers tick meanwhile.
-// Does not touch LowestBest, BestScore or the table. A file that cannot be read, before the
-// dialog or after it, throws before anything is saved over it.
+// and from Yes to "Start New Game?". The name dialog and the wait for another copy of the game
+// let the timers tick, and a tick can end the game, which comes here again: that run returns at
+// once, so one result is asked for and saved once. Does not touch LowestBest, BestScore or the
+// table. A file that cannot be read, before the dialog or after it, throws before anything is
+// saved over it.
 void TMainForm::SaveResult() {
-    // The dialogs below let timers tick, and a tick can end the game, which records again.
     if (Recording)
         return;
     Recording = true;

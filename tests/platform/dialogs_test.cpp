@@ -34,10 +34,8 @@ TEST(WaitNotice, goesByItselfWhenTheWaitIsOverAndTimersTickMeanwhile) {
         }
     });
     ticker.start(20);
-    const bool ended
-        = dialogs.WaitFor(QStringLiteral("Busy.\rWaiting."), QStringLiteral("Give Up"), [&] {
-              return ++asked > 5;
-          });
+    const bool ended = dialogs.WaitFor(QStringLiteral("Busy.\rWaiting."), QStringLiteral("Give Up"),
+                                       [&] { return ++asked > 5; });
     EXPECT_TRUE(ended);
     EXPECT_EQ(asked, 6);
     EXPECT_GE(ticks, 5);
@@ -65,7 +63,8 @@ TEST(WaitNotice, isNotShownWhenThereIsNothingToWaitFor) {
     QTimer watcher;
     QObject::connect(&watcher, &QTimer::timeout, [&] { opened = opened || OpenNotice(); });
     watcher.start(5);
-    EXPECT_TRUE(dialogs.WaitFor(QStringLiteral("Busy."), QStringLiteral("Give Up"), [] { return true; }));
+    EXPECT_TRUE(
+        dialogs.WaitFor(QStringLiteral("Busy."), QStringLiteral("Give Up"), [] { return true; }));
     QTest::qWait(30);
     EXPECT_FALSE(opened);
 }

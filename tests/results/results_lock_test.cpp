@@ -117,7 +117,8 @@ protected:
         int ticks = 0;
         int paints = 0;
     };
-    Counts RecordWhileCounting(int patienceMs, const std::function<void(const Counts &)> &whileWaiting) {
+    Counts RecordWhileCounting(int patienceMs,
+                               const std::function<void(const Counts &)> &whileWaiting) {
         struct PaintCounter : QObject {
             int *paints;
             explicit PaintCounter(int *p)
@@ -198,8 +199,9 @@ TEST_F(ResultsLockTest, whateverStandsAtTheLocksNameRecordingEndsSoonAndSaysWhat
 
         if (ended && odd.refusal) {
             EXPECT_EQ(child.exitCode(), 1);
-            EXPECT_EQ(output, "dialog open\nmessage: Cannot save \"" + Path("Results.txt").toStdString()
-                                  + "\": " + odd.refusal + "\n");
+            EXPECT_EQ(output, "dialog open\nmessage: Cannot save \""
+                                  + Path("Results.txt").toStdString() + "\": " + odd.refusal
+                                  + "\n");
             EXPECT_EQ(ReadResults(), "300=Ann\r\n");
             EXPECT_EQ(Entries(), "Results.txt|Results.txt.lock");
         } else if (ended) {
