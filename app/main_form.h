@@ -108,6 +108,9 @@ public:
     // Unsorted until the first confirmed name, sorted (sorted_lines.h) from then on.
     std::vector<std::string> ListBox1Lines;
     bool ListBox1Sorted = false;
+    // SaveResult is running: its dialogs are open, or it waits for another copy of the game. A
+    // second end of the game meanwhile (a drop tick, closing the window) records nothing.
+    bool Recording = false;
 
     // ---- Input state --------------------------------------------------------------------
     int32_t SourceIndex = -1;
@@ -198,8 +201,8 @@ public:
     // ---- Best results (results/best_ever.cpp, results/save_result.cpp) ------------------
     void PanelBestEverEnter(QObject *Sender);
     void ActionShowResultsExecute(QObject *Sender);
-    // Can open the modal name dialog; throws EResultsFileError when the file cannot be read or
-    // saved (results/results_file.h).
+    // Can open the modal name dialog and the notice of a wait for another copy of the game;
+    // throws EResultsFileError when the file cannot be read or saved (results/results_file.h).
     void SaveResult();
     // Replaces ListBox1's lines by the file's when "Results.txt" exists.
     void LoadListBox1();

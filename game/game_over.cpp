@@ -9,7 +9,8 @@
 #include <exception>
 
 // May run more than once for one game (a full board, then closing the window; a display change):
-// each run repeats every step, and recording the result finds an already recorded line.
+// each run repeats every step, and recording the result finds an already recorded line. A run
+// that comes while recording is still open (from a tick during its dialogs) records nothing.
 void TMainForm::EndGame() {
     // Set before the name dialog opens: the timers keep ticking while it is open, and a drop tick
     // must find the game blocked.

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 
 namespace {
 TDialogs *installed = nullptr;
@@ -50,4 +52,25 @@ bool QtDialogs::InputQuery(const QString &caption, const QString &prompt, QStrin
         return false;
     value = dialog.textValue();
     return true;
+}
+
+bool QtDialogs::WaitFor(const QString &text, const QString &button,
+                        const std::function<bool()> &finished) {
+    if (finished())
+        return true;
+    QMessageBox box(QMessageBox::Information, QApplication::applicationName(), shownText(text),
+                    QMessageBox::NoButton, dialogParent());
+    box.addButton(button, QMessageBox::RejectRole);
+    bool ended = false;
+    QTimer poll;
+    poll.setInterval(100);
+    QObject::connect(&poll, &QTimer::timeout, &box, [&] {
+        if (ended || !finished())
+            return;
+        ended = true;
+        box.accept();
+    });
+    poll.start();
+    box.exec();
+    return ended;
 }

@@ -1,9 +1,12 @@
 #pragma once
-// The game's three dialogs behind one interface: a message, a Yes/No confirmation and a text
-// query. The real ones are modal Qt dialogs (timers keep firing while they are open); tests
-// install scripted ones (tests/support/doubles.h) that record every text and give set answers.
+// The game's dialogs behind one interface: a message, a Yes/No confirmation, a text query and
+// a notice that stays open while the game waits for something outside it. The real ones are modal
+// Qt dialogs (timers keep firing while they are open); tests install scripted ones
+// (tests/support/doubles.h) that record every text and give set answers.
 
 #include <QString>
+
+#include <functional>
 
 class TDialogs {
 public:
@@ -13,6 +16,12 @@ public:
     virtual bool ConfirmYesNo(const QString &text) = 0;
     // True on OK with `value` replaced by the text typed; false on Cancel, `value` untouched.
     virtual bool InputQuery(const QString &caption, const QString &prompt, QString &value) = 0;
+    // Shows `text` with one button, `button`, until `finished()` says true (asked about every
+    // 100 ms, so it must be quick and must not throw) or the player presses the button. True when
+    // the wait ended by itself; false when the player gave up (the button, Escape, closing it).
+    virtual bool WaitFor(const QString &text, const QString &button,
+                         const std::function<bool()> &finished)
+        = 0;
 };
 
 class QtDialogs : public TDialogs {
@@ -20,6 +29,8 @@ public:
     void ShowMessage(const QString &text) override;
     bool ConfirmYesNo(const QString &text) override;
     bool InputQuery(const QString &caption, const QString &prompt, QString &value) override;
+    bool WaitFor(const QString &text, const QString &button,
+                 const std::function<bool()> &finished) override;
 };
 
 // The dialogs in use; the real ones unless a test installed others.

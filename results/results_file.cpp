@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QRandomGenerator>
 
 #include <dirent.h>
@@ -21,8 +20,6 @@
 #include <sys/stat.h>
 
 namespace {
-// How long recording waits for another copy of the game to finish its save.
-constexpr int LockWaitMs = 5000;
 
 [[noreturn]] void Fail(const char *what, const std::string &reason) {
     // A failed read names the file read, which may be the starting table beside the program.
@@ -199,8 +196,8 @@ private:
     TDescriptor fd_{-1};
     bool kept_ = false;
 };
+} // namespace
 
-// The player's data folder does not exist before the first result is saved there.
 void MakeResultsFolder() {
     // Start-up found no folder for the results: the game's own cannot be written and the player
     // has no home folder to hold a data folder.
@@ -211,7 +208,6 @@ void MakeResultsFolder() {
     if (!QDir().mkpath(QFileInfo(ResultsFilePath()).absolutePath()))
         Fail("Cannot save", errno != 0 ? Reason(errno) : "its folder cannot be made");
 }
-} // namespace
 
 QString ResultsFilePath() {
     const QString folder = ResultsFolder();
@@ -331,26 +327,6 @@ void WriteResultsFile(const std::vector<std::string> &lines, std::string_view re
     if (directory.get() >= 0)
         (void)::fsync(directory.get());
 }
-
-TResultsLock::TResultsLock()
-    : lock_(std::make_unique<QLockFile>(ResultsFilePath() + QStringLiteral(".lock"))) {
-    // The lock lies beside the file, so the folder must be there first.
-    MakeResultsFolder();
-    errno = 0;
-    if (lock_->tryLock(LockWaitMs))
-        return;
-    const int error = errno;
-    switch (lock_->error()) {
-    case QLockFile::LockFailedError:
-        Fail("Cannot save", "another copy of Orbalon is saving it and has not finished");
-    case QLockFile::PermissionError:
-        Fail("Cannot save", Reason(error == EROFS ? EROFS : EACCES));
-    default:
-        Fail("Cannot save", error != 0 ? Reason(error) : "its lock file cannot be made");
-    }
-}
-
-TResultsLock::~TResultsLock() = default;
 
 QString DecodeResultText(std::string_view bytes, bool utf8) {
     const auto size = static_cast<qsizetype>(bytes.size());

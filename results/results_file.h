@@ -51,6 +51,11 @@ bool ResultsFileExists();
 // nothing, or a file that cannot be opened or read.
 TFileText ReadResultsFile();
 
+// Makes the results folder when it is not there yet (the data folder does not exist before the
+// first result is saved there). Throws EResultsFileError ("Cannot save") when it cannot be made,
+// or when start-up found no folder for the results at all (no home folder).
+void MakeResultsFolder();
+
 // Replaces the file with `lines`, every line followed by CR LF, then `rest` (the bytes a reading
 // found from a NUL on). Callers hold TResultsLock. The bytes go to a temporary file beside the
 // table; every write, the sync to the disk and the closing are checked before that file replaces
@@ -63,24 +68,6 @@ TFileText ReadResultsFile();
 // (a table the player may not write: "Permission denied"), or because the file would be larger
 // than the reader takes, or ReadResultsFile's reasons for links and things that are no file.
 void WriteResultsFile(const std::vector<std::string> &lines, std::string_view rest = {});
-
-class QLockFile;
-
-// The lock beside the results file (ResultsFilePath() + ".lock"), held while a result is added
-// to the file as it is on the disk and saved, so two running copies of the game never save
-// over each other's results. Waits a few seconds for another copy; a lock left by a copy that
-// died is taken over. Throws EResultsFileError ("Cannot save ...") when the lock cannot be had
-// or made (a read-only folder, a full disk), leaving no lock file behind.
-class TResultsLock {
-public:
-    TResultsLock();
-    ~TResultsLock();
-    TResultsLock(const TResultsLock &) = delete;
-    TResultsLock &operator=(const TResultsLock &) = delete;
-
-private:
-    std::unique_ptr<QLockFile> lock_;
-};
 
 // The text of a line, or of part of one, for the screen: UTF-8 when the whole line is UTF-8,
 // Latin-1 otherwise (decide with IsValidUtf8 on the whole line, so both cells of a row agree).

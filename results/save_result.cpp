@@ -4,9 +4,13 @@
 #include "app/main_form.h"
 #include "platform/dialogs.h"
 #include "results/results_file.h"
+#include "results/results_lock.h"
 #include "results/rules/result_line.h"
 #include "results/rules/sorted_lines.h"
 
+#include <QScopeGuard>
+
+#include <optional>
 #include <utility>
 
 namespace {
@@ -16,10 +20,16 @@ std::string Utf8(const QString &text) {
 } // namespace
 
 // Runs from EndGame (which may run twice for one game: a full board, then closing the window)
-// and from Yes to "Start New Game?". The name dialog is modal and the timers tick meanwhile.
-// Does not touch LowestBest, BestScore or the table. A file that cannot be read, before the
-// dialog or after it, throws before anything is saved over it.
+// and from Yes to "Start New Game?". The name dialog and the wait for another copy of the game
+// let the timers tick, and a tick can end the game, which comes here again: that run returns at
+// once, so one result is asked for and saved once. Does not touch LowestBest, BestScore or the
+// table. A file that cannot be read, before the dialog or after it, throws before anything is
+// saved over it.
 void TMainForm::SaveResult() {
+    if (Recording)
+        return;
+    Recording = true;
+    const auto recorded = qScopeGuard([this] { Recording = false; });
     if (Score <= LowestBest)
         return;
     LoadListBox1();
@@ -36,7 +46,15 @@ void TMainForm::SaveResult() {
     // Another copy of the game may have recorded a result while the dialog was open, or the
     // player may have deleted the table: under the lock, the new line goes into the file as the
     // disk holds it now (none: an empty table), not as it was before the dialog.
-    const TResultsLock lock;
+    std::optional<TResultsLock> lock;
+    try {
+        lock.emplace();
+    } catch (const EResultsWaitGivenUp &) {
+        // The player chose to stop waiting for another copy of the game: no error, but he must
+        // know that this result is lost.
+        Dialogs().ShowMessage(QStringLiteral("Your score of %1 was not saved.").arg(Score));
+        return;
+    }
     TFileText onDisk;
     if (ResultsFileExists())
         onDisk = ReadResultsFile();

@@ -7,15 +7,17 @@
 //                                 LIMIT bytes (-1: no limit)
 //   record FOLDER SCORE NAME [GATE] [LIMIT]
 //                                 builds the real window and records SCORE for NAME through
-//                                 SaveResult; the name dialog prints "dialog open" and, with a
-//                                 GATE ("-" for none), stays open until the file GATE exists;
+//                                 SaveResult, giving up at once when the game shows that it waits
+//                                 for another copy; the name dialog prints "dialog open" and, with
+//                                 a GATE ("-" for none), stays open until the file GATE exists;
 //                                 LIMIT lowers the file-size limit as for save
 //   play FOLDER SCORE NAME        as record, but FOLDER is the folder of the game's executable and
 //                                 the results folder is chosen from it as the game does at start
 //                                 (beside it, or in the player's data folder)
 //   hammer FOLDER NAME FIRST COUNT
 //                                 builds the real window and records the scores FIRST ..
-//                                 FIRST + COUNT - 1 for NAME, one after the other
+//                                 FIRST + COUNT - 1 for NAME, one after the other, waiting as long
+//                                 as it takes for another copy that holds the lock
 //   read FOLDER                   reads "Results.txt" through the game's own reader and prints
 //                                 "lines: N"
 //   lock FOLDER                   takes the lock beside "Results.txt" as another copy of the game
@@ -28,12 +30,12 @@
 #include "platform/application.h"
 #include "platform/system.h"
 #include "results/results_file.h"
+#include "results/results_lock.h"
 #include "tests/support/doubles.h"
 #include "tests/support/offscreen_screen.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QThread>
 
 #include <cstdio>
@@ -118,6 +120,8 @@ int main(int argc, char **argv) {
         for (int i = 0; i < std::stoi(argv[5]); ++i) {
             form->Score = first + i;
             dialogs.inputAnswers.push_back(QString::fromLocal8Bit(argv[3]));
+            // The other copy's saves take a moment each: this player waits for them.
+            dialogs.waitPatienceMs.push_back(60000);
             RunHandler([&form] { form->SaveResult(); });
         }
         result = dialogs.Messages().isEmpty() ? 0 : 1;
@@ -129,9 +133,7 @@ int main(int argc, char **argv) {
         }
         result = dialogs.Messages().isEmpty() ? 0 : 1;
     } else if (mode == "lock") {
-        QLockFile lock(ResultsFilePath() + QStringLiteral(".lock"));
-        if (!lock.lock())
-            return 2;
+        const TResultsLock lock;
         std::printf("locked\n");
         std::fflush(stdout);
         for (;;)

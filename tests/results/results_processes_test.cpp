@@ -195,8 +195,8 @@ TEST_F(ResultsProcessesTest, twoCopiesRecordingManyResultsAtOnceKeepEveryOne) {
     EXPECT_EQ(Entries(), QStringList{"Results.txt"});
 }
 
-// A live copy that keeps the lock: the save gives up after a while and says so plainly; a copy
-// that died holding it does not stop the next save.
+// A live copy that keeps the lock: the player, who gives up as soon as the wait is shown, is told
+// that the score was not saved; a copy that died holding it does not stop the next save.
 TEST_F(ResultsProcessesTest, aLockHeldByALiveCopyIsReportedAndOneLeftByADeadCopyIsTaken) {
     Put("300=Ann\r\n");
     std::unique_ptr<QProcess> holder = Start({"lock", folder.path()});
@@ -204,10 +204,7 @@ TEST_F(ResultsProcessesTest, aLockHeldByALiveCopyIsReportedAndOneLeftByADeadCopy
     ASSERT_TRUE(WaitForLine(*holder, "locked", seen));
     const Outcome refused = Run({"record", folder.path(), "500", "Dee"});
     EXPECT_EQ(refused.exitCode, 1);
-    EXPECT_EQ(
-        refused.output,
-        "dialog open\n"
-            + Message("Cannot save", "another copy of Orbalon is saving it and has not finished"));
+    EXPECT_EQ(refused.output, "dialog open\nmessage: Your score of 500 was not saved.\n");
     EXPECT_EQ(OnDisk(), "300=Ann\r\n");
 
     holder->kill();

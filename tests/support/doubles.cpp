@@ -2,6 +2,14 @@
 
 #include "platform/pictures.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <stdexcept>
 
 void ScriptedDialogs::ShowMessage(const QString &text) {
@@ -33,6 +41,28 @@ bool ScriptedDialogs::InputQuery(const QString &caption, const QString &prompt, 
         return false;
     value = *answer;
     return true;
+}
+
+bool ScriptedDialogs::WaitFor(const QString &text, const QString &button,
+                              const std::function<bool()> &finished) {
+    records.push_back({QStringLiteral("wait"), text + "|" + button});
+    if (whileOpen)
+        whileOpen(records.back());
+    int patience = 0;
+    if (!waitPatienceMs.empty()) {
+        patience = waitPatienceMs.front();
+        waitPatienceMs.pop_front();
+    }
+    QElapsedTimer open;
+    open.start();
+    for (;;) {
+        if (finished())
+            return true;
+        if (open.elapsed() >= patience)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(10);
+    }
 }
 
 QStringList ScriptedDialogs::Messages() const {

@@ -22,19 +22,26 @@
 class ScriptedDialogs : public TDialogs {
 public:
     struct Record {
-        QString kind; // "message", "confirm" or "input"
-        QString text; // the message, the question, or caption + "|" + prompt + "|" + preset
+        QString kind; // "message", "confirm", "input" or "wait"
+        // The message, the question, caption + "|" + prompt + "|" + preset, or text + "|" + button
+        QString text;
     };
 
     void ShowMessage(const QString &text) override;
     bool ConfirmYesNo(const QString &text) override;
     bool InputQuery(const QString &caption, const QString &prompt, QString &value) override;
+    // Stays "open" as the real one does: events are processed (the window paints, timers tick)
+    // and `finished` is asked every few milliseconds, until it says true or the scripted player
+    // gives up after the next time in waitPatienceMs (none queued: at once).
+    bool WaitFor(const QString &text, const QString &button,
+                 const std::function<bool()> &finished) override;
 
     QStringList Messages() const;
     std::vector<Record> records;
     // Answers used in turn; an empty queue answers No and Cancel.
     std::deque<bool> confirmAnswers;
     std::deque<std::optional<QString>> inputAnswers; // nullopt = Cancel
+    std::deque<int> waitPatienceMs;
     // Runs while a dialog is "open", to play the part of events arriving during a modal loop.
     std::function<void(const Record &)> whileOpen;
 };
