@@ -85,9 +85,9 @@ TEST_F(EndOfGame, aResultsFileThatCannotBeReadIsReportedAndTheGameStillEnds) {
     TMainForm &f = MakeForm();
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("Results.txt")));
     f.Score = 500;
-    const int before = TApplication::ReportedErrors();
+    const qsizetype before = dialogs.Errors().size();
     f.EndGame();
-    EXPECT_EQ(TApplication::ReportedErrors(), before + 1);
+    EXPECT_EQ(dialogs.Errors().size(), before + 1);
     EXPECT_EQ(dialogs.Messages().size(), 1);
     EXPECT_EQ(f.BestScore, 500);
     EXPECT_TRUE(f.PanelGameOver->isVisible());

@@ -47,6 +47,11 @@ public:
         std::printf("message: %s\n", text.toUtf8().constData());
         std::fflush(stdout);
     }
+    void ShowError(const QString &text) override {
+        ScriptedDialogs::ShowError(text);
+        std::printf("message: %s\n", text.toUtf8().constData());
+        std::fflush(stdout);
+    }
 };
 
 bool LowerFileSizeLimit(const char *limit) {

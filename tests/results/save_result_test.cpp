@@ -161,11 +161,11 @@ TEST_F(SaveResultTest, aSaveThatFailsHalfWayIsReportedAndTheOldFileStays) {
     WriteResults(kThree);
     MakeForm(false);
     saveFault.FailAfter(10);
-    const int reported = TApplication::ReportedErrors();
+    const qsizetype reported = dialogs.Errors().size();
     Form().Score = 500;
     dialogs.inputAnswers.push_back(QStringLiteral("Dee"));
     RunAsEvent([this] { Form().SaveResult(); });
-    EXPECT_EQ(TApplication::ReportedErrors(), reported + 1);
+    EXPECT_EQ(dialogs.Errors().size(), reported + 1);
     ASSERT_FALSE(dialogs.Messages().isEmpty());
     EXPECT_TRUE(dialogs.Messages().last().startsWith(ResultsMessage("Cannot save")))
         << dialogs.Messages().last().toStdString();

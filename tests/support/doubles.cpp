@@ -15,6 +15,12 @@ void ScriptedDialogs::ShowMessage(const QString &text) {
         whileOpen(records.back());
 }
 
+void ScriptedDialogs::ShowError(const QString &text) {
+    records.push_back({QStringLiteral("error"), text});
+    if (whileOpen)
+        whileOpen(records.back());
+}
+
 bool ScriptedDialogs::ConfirmYesNo(const QString &text) {
     records.push_back({QStringLiteral("confirm"), text});
     if (whileOpen)
@@ -43,7 +49,15 @@ bool ScriptedDialogs::InputQuery(const QString &caption, const QString &prompt, 
 QStringList ScriptedDialogs::Messages() const {
     QStringList out;
     for (const Record &r : records)
-        if (r.kind == QLatin1String("message"))
+        if (r.kind == QLatin1String("message") || r.kind == QLatin1String("error"))
+            out << r.text;
+    return out;
+}
+
+QStringList ScriptedDialogs::Errors() const {
+    QStringList out;
+    for (const Record &r : records)
+        if (r.kind == QLatin1String("error"))
             out << r.text;
     return out;
 }

@@ -25,15 +25,19 @@
 class ScriptedDialogs : public TDialogs {
 public:
     struct Record {
-        QString kind; // "message", "confirm" or "input"
+        QString kind; // "message", "error" (the default error report), "confirm" or "input"
         QString text; // the message, the question, or caption + "|" + prompt + "|" + preset
     };
 
     void ShowMessage(const QString &text) override;
+    void ShowError(const QString &text) override;
     bool ConfirmYesNo(const QString &text) override;
     bool InputQuery(const QString &caption, const QString &prompt, QString &value) override;
 
+    // The texts of every message box, errors included: what the player read.
     QStringList Messages() const;
+    // The texts of the default error report alone.
+    QStringList Errors() const;
     std::vector<Record> records;
     // Answers used in turn; an empty queue answers No and Cancel.
     std::deque<bool> confirmAnswers;
