@@ -137,7 +137,6 @@ public:
 
     // ---- Reachability and moves (board/moves.cpp) ---------------------------------------
     bool CanReach(int32_t Source, int32_t Target);
-    void FloodFill(int32_t X, int32_t Y);
     bool MoveBall(int32_t Source, int32_t Target);
 
     // ---- Lines (board/lines.cpp) --------------------------------------------------------

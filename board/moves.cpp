@@ -11,13 +11,6 @@ bool TMainForm::CanReach(int32_t Source, int32_t Target) {
     return CanReachGrid(grid, Source, Target);
 }
 
-void TMainForm::FloodFill(int32_t X, int32_t Y) {
-    TValueGrid grid = Values();
-    FloodFillGrid(grid, X, Y);
-    for (int32_t Index = 0; Index < 100; ++Index)
-        SetCellValue(Index, grid[static_cast<size_t>(Index)]);
-}
-
 // Callers never pass Source = Target. May drop balls, end the game and open its dialogs (through
 // CheckLines and DropBalls). From the 15th move of a game on, a running drop timer alone brings
 // new balls; while it is off (paused), every move without a line brings a drop.

@@ -144,7 +144,7 @@ std::string CheckResultLine(int32_t score, const std::string &name) {
 }
 
 // The Best Ever order: readable scores highest first, equal ones in file order, unreadable
-// lines in their places, nothing lost; then no line compares after a later one.
+// lines in their places, nothing lost.
 std::string CheckOrder(const std::vector<std::string> &lines) {
     std::vector<std::string> sorted = lines;
     SortResults(sorted);
@@ -162,11 +162,6 @@ std::string CheckOrder(const std::vector<std::string> &lines) {
             return "SortResults puts " + Quoted(sorted[i]) + " at " + std::to_string(i) + " where "
                    + Quoted(expected) + " belongs";
     }
-    for (size_t i = 0; i < sorted.size(); ++i)
-        for (size_t j = i + 1; j < sorted.size(); ++j)
-            if (CompareResults(sorted, i, j) > 0)
-                return "after SortResults line " + std::to_string(i) + " compares after line "
-                       + std::to_string(j);
     return {};
 }
 

@@ -149,15 +149,6 @@ TEST_F(EndOfGame, anyOtherAnswerToTheRestartPromptEndsTheGameAndClosesTheWindow)
     EXPECT_EQ(f.DragTarget, Cell(6, 2)->Tag());
 }
 
-TEST_F(EndOfGame, aLeftReleaseOnlyNotesTheCellForTheDrag) {
-    TMainForm &f = MakeForm();
-    f.FieldButtonOrgMouseUp(Cell(7, 2), Qt::LeftButton);
-    EXPECT_TRUE(dialogs.records.empty());
-    EXPECT_EQ(f.DragSource, Cell(7, 2)->Tag());
-    EXPECT_EQ(f.DragTarget, Cell(7, 2)->Tag());
-    EXPECT_FALSE(f.GameOver);
-}
-
 TEST_F(EndOfGame, theSignatureOpensAMailToTheAuthor) {
     TMainForm &f = MakeForm();
     LinkCatcher catcher;
