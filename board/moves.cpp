@@ -19,13 +19,13 @@ bool TMainForm::MoveBall(int32_t Source, int32_t Target) {
         return false;
     TBitBtn *from = ButtonWithIndex(Source);
     TBitBtn *to = ButtonWithIndex(Target);
-    RetryPicture(QStringLiteral("xxx7"), [from, to] {
+    RetryPictureThenPassErrorOn(QStringLiteral("xxx7"), [from, to] {
         to->ClearGlyph();
         to->SetGlyph(from->Glyph());
     });
     SetCellValue(Target, CellValue(Source));
     SetCellValue(Source, 0);
-    RetryPicture(QStringLiteral("xxx8"), [from] { from->ClearGlyph(); });
+    RetryPictureThenPassErrorOn(QStringLiteral("xxx8"), [from] { from->ClearGlyph(); });
     MoveCount = CheckedAdd(MoveCount, 1);
     if (CellValue(Target) <= 0)
         return false; // an empty source: the move counts, nothing else happens
