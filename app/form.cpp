@@ -72,10 +72,6 @@ void TMainForm::CreateTable() {
     StringGridResults->SetColWidth(1, StringGridResults->ClientWidth()
                                           - StringGridResults->ColWidth(0));
 
-    for (int X = 1; X <= 10; ++X)
-        for (int Y = 1; Y <= 10; ++Y)
-            Field[X][Y] = TCell{};
-
     for (int Y = 1; Y <= 10; ++Y) {
         for (int X = 1; X <= 10; ++X) {
             auto *button = new TBitBtn(this);
@@ -142,9 +138,6 @@ void TMainForm::CreateTable() {
 namespace {
 // The button goes once control is back in the event loop (TBitBtn::Free).
 void FreeButton(TCell &cell) {
-    if (!cell.Button)
-        return;
-    cell.Value = 0;
     TBitBtn *button = cell.Button;
     cell.Button = nullptr;
     button->Free();
@@ -154,11 +147,20 @@ void FreeButton(TCell &cell) {
 void TMainForm::FreeTable() {
     for (int X = 1; X <= 10; ++X)
         for (int Y = 1; Y <= 10; ++Y)
-            FreeButton(Field[X][Y]);
+            if (Field[X][Y].Button) {
+                SetCellValue(CellIndex(X, Y), 0);
+                FreeButton(Field[X][Y]);
+            }
     for (int i = 1; i <= NextSlots; ++i)
-        FreeButton(NextBalls[i]);
+        if (NextBalls[i].Button) {
+            NextBalls[i].Value = 0;
+            FreeButton(NextBalls[i]);
+        }
     for (int i = 1; i <= 10; ++i)
-        FreeButton(TrackButtons[i]);
+        if (TrackButtons[i].Button) {
+            TrackButtons[i].Value = 0;
+            FreeButton(TrackButtons[i]);
+        }
     if (CurrentButton && CurrentButton->IsFreed())
         CurrentButton = nullptr;
 }

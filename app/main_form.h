@@ -194,12 +194,16 @@ public:
     void Image1Click(QObject *Sender);
     void LabelAvarageClick(QObject *Sender);
 
-    // ---- Best results (results/best_ever.cpp, results/save_result.cpp) ------------------
+    // ---- The Best Ever table (results/best_ever.cpp) ------------------------------------
     void PanelBestEverEnter(QObject *Sender);
     void ActionShowResultsExecute(QObject *Sender);
+
+    // ---- Recording a result (results/save_result.cpp) -----------------------------------
     // Can open the modal name dialog; throws EResultsFileError when the file cannot be read or
     // saved (results/results_file.h).
     void SaveResult();
+
+    // ---- The hidden list of results (results/list_box.cpp) ------------------------------
     // Replaces ListBox1's lines by the file's when "Results.txt" exists.
     void LoadListBox1();
     // Shows ListBox1Lines in ListBox1.
@@ -231,20 +235,24 @@ public:
     // ---- Display change (app/display_reaction.cpp) --------------------------------------
     void OrbDisplayChange1BeforeDisplayChange(QObject *Sender, TSysParams *DT, TSysParams *RT,
                                               TRect FormRect, bool &CanResize);
+
+    // ---- The stored description (app/form_description.cpp) ------------------------------
     // Fills the watcher's design-time snapshot from the window's stored description
-    // (app/form_description.cpp, app/main_form.desc).
+    // (app/main_form.desc).
     void ReadStoredDescription();
 
     // The caption shown in the title bar (no application name appended).
     static constexpr const char *DesignCaption = "ORBALON";
 
 protected:
+    // ---- Qt's events (app/form.cpp, board/keyboard.cpp) ---------------------------------
     void closeEvent(QCloseEvent *event) override;
-    // Watches the two panels that can cover the board (board/keyboard.cpp).
+    // Watches the two panels that can cover the board.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void CreateControls(); // app/form_controls.cpp: the window's designed controls
+    // ---- The window's own controls (app/form_controls.cpp, app/form.cpp) ----------------
+    void CreateControls(); // the window's designed controls
     // Sets the client area; the window's outer size follows.
     void SetClientSize(int width, int height);
 };
