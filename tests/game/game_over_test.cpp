@@ -48,7 +48,7 @@ TEST_F(EndOfGame, theEndOfAGameStopsTheDropsHidesThePreviewAndShowsTheGameOverPa
 // the game-over panel must not stand beside four preview balls.
 TEST_F(EndOfGame, aGameEndedByATickAfterAPauseLeavesNoPreviewBall) {
     TMainForm &f = MakeForm();
-    SetBoard(WovenWithFiveGaps);
+    SetFullBoardWithFiveGaps();
     Click(f.BitBtnPause); // paused
     ASSERT_FALSE(f.Running);
     f.UpdateStatus(); // paused, at least four balls drop at once

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <stdexcept>
+#include <string>
 
 void ScriptedDialogs::ShowMessage(const QString &text) {
     records.push_back({QStringLiteral("message"), text});
@@ -62,7 +63,16 @@ QStringList ScriptedDialogs::Errors() const {
     return out;
 }
 
-int32_t TSeededRandom::Random(int32_t n) {
+int32_t TTestRandom::Random(int32_t n) {
+    asked.push_back(n);
+    if (!queued.empty()) {
+        const int32_t v = queued.front();
+        queued.pop_front();
+        if (v < 0 || v >= n)
+            throw std::logic_error("a queued random number " + std::to_string(v) + " outside 0.."
+                                   + std::to_string(n - 1));
+        return v;
+    }
     if (n <= 0)
         return 0;
     return std::uniform_int_distribution<int32_t>(0, n - 1)(engine_);

@@ -1,8 +1,9 @@
 #pragma once
 // The stand-ins tests put in place of the desktop and the disk: scripted dialogs, a fixed
-// clock, a seeded generator, picture changes that fail on demand and a disk that fills up. One
-// scoped guard, TTestDoubles, installs all of them with a private program and results folder,
-// and puts the real ones back when it goes, so no test leaves its stand-ins to the next.
+// clock, a generator of queued and seeded numbers, picture changes that fail on demand and a disk
+// that fills up. One scoped guard, TTestDoubles, installs all of them with a private program and
+// results folder, and puts the real ones back when it goes, so no test leaves its stand-ins to the
+// next.
 
 #include "platform/dialogs.h"
 #include "platform/system.h"
@@ -53,13 +54,18 @@ public:
     uint32_t GetTickCount() override { return now; }
 };
 
-// A generator whose Randomize() keeps the seed a test gave it, so runs repeat.
-class TSeededRandom : public TRandom {
+// The generator: the numbers a test queues come first, then a seeded generator's, so runs
+// repeat; Randomize() keeps the seed. Every range asked is recorded. A queued number must lie in
+// the range asked (0..n-1); one outside it is a fault of the test and throws std::logic_error.
+class TTestRandom : public TRandom {
 public:
-    explicit TSeededRandom(uint32_t seed)
+    explicit TTestRandom(uint32_t seed)
         : engine_(seed) {}
     void Randomize() override {}
     int32_t Random(int32_t n) override;
+
+    std::deque<int32_t> queued;
+    std::vector<int32_t> asked;
 
 private:
     std::mt19937 engine_;
@@ -112,7 +118,7 @@ public:
     QTemporaryDir folder;
     ScriptedDialogs dialogs;
     TFixedClock clock;
-    TSeededRandom random;
+    TTestRandom random;
     TPictureFaults pictureFaults;
     TSaveFault saveFault;
 };
