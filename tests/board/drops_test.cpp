@@ -202,7 +202,10 @@ TEST_F(DropsTest, aDroppedBallThatCompletesALineVanishesAtOnceWithoutScore) {
     // clang-format on
     f.NewBallCount = 1;
     f.NextBalls[1].Value = 2;
+    // The drop at 94 and the next preview's colour; the balls the status update then brings to
+    // the emptied board all start from cell 0 and land in the top row.
     random.queued = {94, 0};
+    random.queued.insert(random.queued.end(), 20, 0);
     const int32_t score = f.Score;
     f.DropBalls();
     EXPECT_EQ(Board()[9], "..........");
