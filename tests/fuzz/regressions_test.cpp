@@ -73,13 +73,17 @@ TEST(FuzzRegressions, theGameReadsAndSavesEveryKeptResultsFile) {
                   << name;
               WriteResultsFile(lines);
               EXPECT_EQ(ReadResultsFile(), lines) << name;
-              // The text shown for a line loses none of its bytes: UTF-8 when it is UTF-8, else
-              // Latin-1.
-              for (const std::string &line : lines) {
-                  const QString text = DecodeResultLine(line);
-                  const QByteArray back = IsValidUtf8(line) ? text.toUtf8() : text.toLatin1();
-                  EXPECT_EQ(back.toStdString(), line) << name;
-              }
-          });
+              // The text shown for a line holds no NUL (it would cut the text short), and loses none
+        // of its bytes but a NUL or a byte-order mark in front: UTF-8 when the line is UTF-8,
+        // else Latin-1.
+        for (const std::string &line : lines) {
+            const QString text = DecodeResultLine(line);
+            EXPECT_FALSE(text.contains(QChar(u'\0'))) << name;
+            if (line.find('\0') != std::string::npos || line.rfind("\xEF\xBB\xBF", 0) == 0)
+                continue;
+            const QByteArray back = IsValidUtf8(line) ? text.toUtf8() : text.toLatin1();
+            EXPECT_EQ(back.toStdString(), line) << name;
+        }
+    });
     EXPECT_GT(count, 0);
 }
