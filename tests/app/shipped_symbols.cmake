@@ -13,11 +13,7 @@ set(forbidden
     "(^| |::)SetResultsWriter\\("
 )
 
-execute_process(
-  COMMAND ${NM} -C ${GAME}
-  OUTPUT_VARIABLE symbols
-  RESULT_VARIABLE status
-)
+execute_process(COMMAND ${NM} -C ${GAME} OUTPUT_VARIABLE symbols RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "${NM} -C ${GAME} failed (${status})")
 endif()

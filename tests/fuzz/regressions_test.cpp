@@ -57,33 +57,37 @@ TEST(FuzzRegressions, snapshotDataInputsAllHold) {
     EXPECT_GT(Replay("snapshot_data", CheckSnapshotData), 0);
 }
 
+namespace {
+
 // Each kept results file as the game finds it on the disk: the reader gives its lines, and what
 // the game saves of them reads back the same, and the text shown for each line keeps its bytes.
+void ReadAndSave(const std::string &name, const QByteArray &bytes) {
+    QFile file(ResultsFilePath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << name;
+    ASSERT_EQ(file.write(bytes), bytes.size()) << name;
+    file.close();
+    const std::vector<std::string> lines = ReadResultsFile();
+    EXPECT_EQ(lines, SplitFileLines(
+                         std::string_view(bytes.constData(), static_cast<size_t>(bytes.size()))))
+        << name;
+    WriteResultsFile(lines);
+    EXPECT_EQ(ReadResultsFile(), lines) << name;
+    // The text shown for a line holds no NUL (it would cut the text short), and loses none of
+    // its bytes but a NUL or a byte-order mark in front: UTF-8 when the line is UTF-8, else
+    // Latin-1.
+    for (const std::string &line : lines) {
+        const QString text = DecodeResultLine(line);
+        EXPECT_FALSE(text.contains(QChar(u'\0'))) << name;
+        if (line.find('\0') != std::string::npos || line.rfind("\xEF\xBB\xBF", 0) == 0)
+            continue;
+        const QByteArray back = IsValidUtf8(line) ? text.toUtf8() : text.toLatin1();
+        EXPECT_EQ(back.toStdString(), line) << name;
+    }
+}
+
+} // namespace
+
 TEST(FuzzRegressions, theGameReadsAndSavesEveryKeptResultsFile) {
     TTestDoubles doubles;
-    const int count
-        = ForEachKept("results_file", [](const std::string &name, const QByteArray &bytes) {
-              QFile file(ResultsFilePath());
-              ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << name;
-              ASSERT_EQ(file.write(bytes), bytes.size()) << name;
-              file.close();
-              const std::vector<std::string> lines = ReadResultsFile();
-              EXPECT_EQ(lines, SplitFileLines(std::string_view(bytes.constData(),
-                                                               static_cast<size_t>(bytes.size()))))
-                  << name;
-              WriteResultsFile(lines);
-              EXPECT_EQ(ReadResultsFile(), lines) << name;
-              // The text shown for a line holds no NUL (it would cut the text short), and loses none
-        // of its bytes but a NUL or a byte-order mark in front: UTF-8 when the line is UTF-8,
-        // else Latin-1.
-        for (const std::string &line : lines) {
-            const QString text = DecodeResultLine(line);
-            EXPECT_FALSE(text.contains(QChar(u'\0'))) << name;
-            if (line.find('\0') != std::string::npos || line.rfind("\xEF\xBB\xBF", 0) == 0)
-                continue;
-            const QByteArray back = IsValidUtf8(line) ? text.toUtf8() : text.toLatin1();
-            EXPECT_EQ(back.toStdString(), line) << name;
-        }
-    });
-    EXPECT_GT(count, 0);
+    EXPECT_GT(ForEachKept("results_file", ReadAndSave), 0);
 }
