@@ -1,3 +1,5 @@
+cmake_minimum_required(VERSION 3.25)
+
 # The shipped game holds the game alone: none of these names may appear among the symbols of the
 # executable. Each pattern is matched against one line of `nm -C`.
 #
@@ -17,6 +19,11 @@ execute_process(COMMAND ${NM} -C ${GAME} OUTPUT_VARIABLE symbols RESULT_VARIABLE
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "${NM} -C ${GAME} failed (${status})")
 endif()
+# One list entry a line: a ";" or a bracket inside a name (operator[]) would split or join
+# entries.
+string(REPLACE ";" "," symbols "${symbols}")
+string(REPLACE "[" "<" symbols "${symbols}")
+string(REPLACE "]" ">" symbols "${symbols}")
 string(REPLACE "\n" ";" lines "${symbols}")
 list(LENGTH lines count)
 if(count LESS 100)
