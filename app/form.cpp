@@ -69,10 +69,6 @@ void TMainForm::CreateTable() {
     StringGridResults->SetColWidth(1, StringGridResults->ClientWidth()
                                           - StringGridResults->ColWidth(0));
 
-    for (int X = 1; X <= 10; ++X)
-        for (int Y = 1; Y <= 10; ++Y)
-            Field[X][Y] = TCell{};
-
     for (int Y = 1; Y <= 10; ++Y) {
         for (int X = 1; X <= 10; ++X) {
             auto *button = new TBitBtn(this);
@@ -81,7 +77,8 @@ void TMainForm::CreateTable() {
             button->setGeometry(X * u, Y * u, u, u);
             button->SetTag(CellIndex(X, Y));
             button->SetCaption(QString::number(CellIndex(X, Y)));
-            TryPicture(QStringLiteral("CreateTable 1"), [button] { button->ClearGlyph(); });
+            RetryPictureThenGiveUp(QStringLiteral("CreateTable 1"),
+                                   [button] { button->ClearGlyph(); });
             SetCellValue(CellIndex(X, Y), 0);
             // The cells take the template's mouse, drag and keyboard handlers, never its click.
             button->CopyEventsFrom(*FieldButton);
@@ -98,7 +95,7 @@ void TMainForm::CreateTable() {
         button->hide();
         NextBalls[i].Button = button;
         button->setGeometry(Field[i + 2][1].Button->x() + u / 2 + 1, 0, u, u);
-        TryPicture(QStringLiteral("CreateTable 2"), [button] { button->ClearGlyph(); });
+        RetryPictureThenGiveUp(QStringLiteral("CreateTable 2"), [button] { button->ClearGlyph(); });
         NextBalls[i].Value = 0;
         UpdateNextBallName(i);
         button->SetAction(ActionShowResults);
@@ -111,7 +108,7 @@ void TMainForm::CreateTable() {
         button->hide();
         TrackButtons[i].Button = button;
         button->setGeometry((i - 1) * u, 0, u, u);
-        TryPicture(QStringLiteral("CreateTable 3"), [this, button] {
+        RetryPictureThenGiveUp(QStringLiteral("CreateTable 3"), [this, button] {
             button->ClearGlyph();
             button->SetGlyph(ImageList2->GetBitmap(0));
         });
@@ -140,9 +137,6 @@ void TMainForm::CreateTable() {
 namespace {
 // The button goes once control is back in the event loop (TBitBtn::Free).
 void FreeButton(TCell &cell) {
-    if (!cell.Button)
-        return;
-    cell.Value = 0;
     TBitBtn *button = cell.Button;
     cell.Button = nullptr;
     button->Free();
@@ -152,11 +146,20 @@ void FreeButton(TCell &cell) {
 void TMainForm::FreeTable() {
     for (int X = 1; X <= 10; ++X)
         for (int Y = 1; Y <= 10; ++Y)
-            FreeButton(Field[X][Y]);
+            if (Field[X][Y].Button) {
+                SetCellValue(CellIndex(X, Y), 0);
+                FreeButton(Field[X][Y]);
+            }
     for (int i = 1; i <= NextSlots; ++i)
-        FreeButton(NextBalls[i]);
+        if (NextBalls[i].Button) {
+            NextBalls[i].Value = 0;
+            FreeButton(NextBalls[i]);
+        }
     for (int i = 1; i <= 10; ++i)
-        FreeButton(TrackButtons[i]);
+        if (TrackButtons[i].Button) {
+            TrackButtons[i].Value = 0;
+            FreeButton(TrackButtons[i]);
+        }
     if (CurrentButton && CurrentButton->IsFreed())
         CurrentButton = nullptr;
 }
@@ -165,7 +168,7 @@ void TMainForm::ClearTable() {
     for (int X = 1; X <= 10; ++X) {
         for (int Y = 1; Y <= 10; ++Y) {
             TCell &cell = Field[X][Y];
-            TryPicture(QString(), [&cell] { cell.Button->ClearGlyph(); });
+            RetryPictureThenGiveUp(QString(), [&cell] { cell.Button->ClearGlyph(); });
             SetCellValue(CellIndex(X, Y), 0);
             cell.Button->SetCaption(QString());
         }
@@ -179,7 +182,8 @@ void TMainForm::ActionNewGameExecute(QObject *) {
     Running = true;
     // The pause button's picture is only its look: a picture that will not change must not
     // leave the new game half made.
-    TryPicture(QString(), [this] { BitBtnPause->SetGlyph(SpeedButtonGonzalez->Glyph()); });
+    RetryPictureThenGiveUp(QString(),
+                           [this] { BitBtnPause->SetGlyph(SpeedButtonGonzalez->Glyph()); });
     NewBallCount = 3;
     MoveCount = 0;
     GameStartTick = Clock().GetTickCount();
@@ -200,7 +204,8 @@ void TMainForm::ActionNewGameExecute(QObject *) {
     Timer1->SetEnabled(true);
     Timer1->SetInterval(5000);
     Running = true;
-    TryPicture(QString(), [this] { BitBtnPause->SetGlyph(SpeedButtonGonzalez->Glyph()); });
+    RetryPictureThenGiveUp(QString(),
+                           [this] { BitBtnPause->SetGlyph(SpeedButtonGonzalez->Glyph()); });
     ResumeTimer();
 }
 

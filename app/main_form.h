@@ -140,7 +140,6 @@ public:
 
     // ---- Reachability and moves (board/moves.cpp) ---------------------------------------
     bool CanReach(int32_t Source, int32_t Target);
-    void FloodFill(int32_t X, int32_t Y);
     bool MoveBall(int32_t Source, int32_t Target);
 
     // ---- Lines (board/lines.cpp) --------------------------------------------------------
@@ -198,12 +197,16 @@ public:
     void Image1Click(QObject *Sender);
     void LabelAvarageClick(QObject *Sender);
 
-    // ---- Best results (results/best_ever.cpp, results/save_result.cpp) ------------------
+    // ---- The Best Ever table (results/best_ever.cpp) ------------------------------------
     void PanelBestEverEnter(QObject *Sender);
     void ActionShowResultsExecute(QObject *Sender);
+
+    // ---- Recording a result (results/save_result.cpp) -----------------------------------
     // Can open the modal name dialog and the notice of a wait for another copy of the game;
     // throws EResultsFileError when the file cannot be read or saved (results/results_file.h).
     void SaveResult();
+
+    // ---- The hidden list of results (results/list_box.cpp) ------------------------------
     // Replaces ListBox1's lines by the file's when "Results.txt" exists.
     void LoadListBox1();
     // Shows ListBox1Lines in ListBox1.
@@ -241,14 +244,17 @@ public:
     // ---- Display change (app/display_reaction.cpp) --------------------------------------
     void OrbDisplayChange1BeforeDisplayChange(QObject *Sender, TSysParams *DT, TSysParams *RT,
                                               TRect FormRect, bool &CanResize);
+
+    // ---- The stored description (app/form_description.cpp) ------------------------------
     // Fills the watcher's design-time snapshot from the window's stored description
-    // (app/form_description.cpp, app/main_form.desc).
+    // (app/main_form.desc).
     void ReadStoredDescription();
 
     // The caption shown in the title bar (no application name appended).
     static constexpr const char *DesignCaption = "ORBALON";
 
 protected:
+    // ---- Qt's events (app/form.cpp, board/keyboard.cpp) ---------------------------------
     void closeEvent(QCloseEvent *event) override;
     // Watches the two panels that can cover the board, and the presses on the cells and the
     // game-over panel's button (board/keyboard.cpp).
@@ -257,7 +263,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    void CreateControls(); // app/form_controls.cpp: the window's designed controls
+    // ---- The window's own controls (app/form_controls.cpp, app/form.cpp) ----------------
+    void CreateControls(); // the window's designed controls
     // Sets the client area; the window's outer size follows.
     void SetClientSize(int width, int height);
 };

@@ -30,7 +30,7 @@ bool TMainForm::AssignButton(int32_t Index, int32_t Colour) {
     CurrentButton = ButtonWithIndex(Index);
     SetCellValue(Index, 0);
     if (TBitBtn *button = CurrentButton) {
-        RetryPicture(QStringLiteral("AssignButton"), [this, button, Colour] {
+        RetryPictureThenPassErrorOn(QStringLiteral("AssignButton"), [this, button, Colour] {
             button->ClearGlyph();
             button->SetGlyph(ImageList1->GetBitmap(Colour));
         });

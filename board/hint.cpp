@@ -40,7 +40,8 @@ void TMainForm::FieldButtonOrgMouseDown(TBitBtn *Sender, Qt::MouseButton Button)
         }
     }
     if (CellValue(i) == 0)
-        RetryPicture(QStringLiteral("FieldButtonMouseDown"), [Sender] { Sender->ClearGlyph(); });
+        RetryPictureThenPassErrorOn(QStringLiteral("FieldButtonMouseDown"),
+                                    [Sender] { Sender->ClearGlyph(); });
 }
 
 int32_t TMainForm::CountRun(int32_t i, int32_t c, int32_t dX, int32_t dY) {

@@ -11,13 +11,6 @@ bool TMainForm::CanReach(int32_t Source, int32_t Target) {
     return CanReachGrid(grid, Source, Target);
 }
 
-void TMainForm::FloodFill(int32_t X, int32_t Y) {
-    TValueGrid grid = Values();
-    FloodFillGrid(grid, X, Y);
-    for (int32_t Index = 0; Index < 100; ++Index)
-        SetCellValue(Index, grid[static_cast<size_t>(Index)]);
-}
-
 // Callers never pass Source = Target. May drop balls, end the game and open its dialogs (through
 // CheckLines and DropBalls). From the 15th move of a game on, a running drop timer alone brings
 // new balls; while it is off (paused), every move without a line brings a drop.
@@ -26,13 +19,13 @@ bool TMainForm::MoveBall(int32_t Source, int32_t Target) {
         return false;
     TBitBtn *from = ButtonWithIndex(Source);
     TBitBtn *to = ButtonWithIndex(Target);
-    RetryPicture(QStringLiteral("xxx7"), [from, to] {
+    RetryPictureThenPassErrorOn(QStringLiteral("xxx7"), [from, to] {
         to->ClearGlyph();
         to->SetGlyph(from->Glyph());
     });
     SetCellValue(Target, CellValue(Source));
     SetCellValue(Source, 0);
-    RetryPicture(QStringLiteral("xxx8"), [from] { from->ClearGlyph(); });
+    RetryPictureThenPassErrorOn(QStringLiteral("xxx8"), [from] { from->ClearGlyph(); });
     MoveCount = CheckedAdd(MoveCount, 1);
     if (CellValue(Target) <= 0)
         return false; // an empty source: the move counts, nothing else happens

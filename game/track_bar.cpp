@@ -41,11 +41,11 @@ void TMainForm::UpdateTrackBar(int32_t S) {
     for (int i = 1; i <= 10; ++i) {
         const int picture = i <= TrackLevel ? reached : open;
         TBitBtn *step = TrackButtons[i].Button;
-        RetryPicture(QStringLiteral("UpdateTrackBar ") + QString::number(picture),
-                     [this, step, picture] {
-                         step->ClearGlyph();
-                         step->SetGlyph(ImageList2->GetBitmap(picture));
-                     });
+        RetryPictureThenPassErrorOn(QStringLiteral("UpdateTrackBar ") + QString::number(picture),
+                                    [this, step, picture] {
+                                        step->ClearGlyph();
+                                        step->SetGlyph(ImageList2->GetBitmap(picture));
+                                    });
     }
 }
 

@@ -4,10 +4,6 @@
 
 #include <csignal>
 
-namespace {
-int reportedErrors = 0;
-}
-
 TApplication::TApplication(int &argc, char **argv)
     : QApplication(argc, argv) {
     // A write past the file-size limit (ulimit -f) would otherwise kill the game with SIGXFSZ in
@@ -28,10 +24,5 @@ bool TApplication::notify(QObject *receiver, QEvent *event) {
 }
 
 void TApplication::HandleException(const std::exception &error) {
-    ++reportedErrors;
-    Dialogs().ShowMessage(QString::fromUtf8(error.what()));
-}
-
-int TApplication::ReportedErrors() {
-    return reportedErrors;
+    Dialogs().ShowError(QString::fromUtf8(error.what()));
 }

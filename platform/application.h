@@ -12,10 +12,8 @@ public:
     TApplication(int &argc, char **argv);
     bool notify(QObject *receiver, QEvent *event) override;
 
-    // The default error report: shows the error's text in a message box.
+    // The default error report: shows the error's text (TDialogs::ShowError).
     static void HandleException(const std::exception &error);
-    // How many errors the default report has shown (for tests and the soak run).
-    static int ReportedErrors();
 };
 
 // Runs one event handler of the game. An error that leaves it ends the handler and is reported

@@ -47,20 +47,6 @@ inline uint32_t CheckedAddU(uint32_t a, uint32_t b) {
     return r;
 }
 
-inline uint32_t CheckedSubU(uint32_t a, uint32_t b) {
-    uint32_t r;
-    if (__builtin_sub_overflow(a, b, &r))
-        throw EIntOverflow();
-    return r;
-}
-
-inline uint32_t CheckedMulU(uint32_t a, uint32_t b) {
-    uint32_t r;
-    if (__builtin_mul_overflow(a, b, &r))
-        throw EIntOverflow();
-    return r;
-}
-
 // Milliseconds between two readings of the 32-bit tick counter. The counter wraps after about
 // 49.7 days; the modular difference is the true elapsed time across one wrap and never negative.
 inline uint32_t TicksSince(uint32_t start, uint32_t now) {

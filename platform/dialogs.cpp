@@ -37,6 +37,10 @@ void QtDialogs::ShowMessage(const QString &text) {
     box.exec();
 }
 
+void QtDialogs::ShowError(const QString &text) {
+    ShowMessage(text);
+}
+
 bool QtDialogs::ConfirmYesNo(const QString &text) {
     QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), shownText(text),
                     QMessageBox::Yes | QMessageBox::No, dialogParent());

@@ -1,8 +1,8 @@
 #pragma once
-// The game's dialogs behind one interface: a message, a Yes/No confirmation, a text query and
-// a notice that stays open while the game waits for something outside it. The real ones are modal
-// Qt dialogs (timers keep firing while they are open); tests install scripted ones
-// (tests/support/doubles.h) that record every text and give set answers.
+// The game's dialogs behind one interface: a message, the default error report, a Yes/No
+// confirmation, a text query and a notice that stays open while the game waits for something
+// outside it. The real ones are modal Qt dialogs (timers keep firing while they are open); tests
+// install scripted ones (tests/support/doubles.h) that record every text and give set answers.
 
 #include <QString>
 
@@ -12,6 +12,9 @@ class TDialogs {
 public:
     virtual ~TDialogs() = default;
     virtual void ShowMessage(const QString &text) = 0;
+    // The default error report (TApplication::HandleException): the text of an error that ended
+    // an event handler. The player sees it as a message like any other.
+    virtual void ShowError(const QString &text) = 0;
     // A confirmation with the buttons Yes and No; true only for Yes.
     virtual bool ConfirmYesNo(const QString &text) = 0;
     // True on OK with `value` replaced by the text typed; false on Cancel, `value` untouched.
@@ -27,6 +30,7 @@ public:
 class QtDialogs : public TDialogs {
 public:
     void ShowMessage(const QString &text) override;
+    void ShowError(const QString &text) override;
     bool ConfirmYesNo(const QString &text) override;
     bool InputQuery(const QString &caption, const QString &prompt, QString &value) override;
     bool WaitFor(const QString &text, const QString &button,

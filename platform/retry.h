@@ -44,14 +44,15 @@ bool RetryPictureStep(TPictureGiveUp giveUp, Message &&message, Step &&step,
 
 // Each failure reported with the same message; given up quietly after the last attempt.
 template<class Step>
-bool TryPicture(const QString &message, Step &&step, int attempts = PictureAttempts) {
+bool RetryPictureThenGiveUp(const QString &message, Step &&step, int attempts = PictureAttempts) {
     return RetryPictureStep(
         TPictureGiveUp::Quietly, [&message](int) { return message; }, step, attempts);
 }
 
 // Each failure reported with the same message; the last failure goes on to the caller.
 template<class Step>
-void RetryPicture(const QString &message, Step &&step, int attempts = PictureAttempts) {
+void RetryPictureThenPassErrorOn(const QString &message, Step &&step,
+                                 int attempts = PictureAttempts) {
     RetryPictureStep(
         TPictureGiveUp::PassErrorOn, [&message](int) { return message; }, step, attempts);
 }

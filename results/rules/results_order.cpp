@@ -6,18 +6,6 @@
 #include <optional>
 #include <utility>
 
-int32_t CompareResults(const std::vector<std::string> &List, size_t Index1, size_t Index2) {
-    const std::optional<int32_t> s1 = ResultScore(List.at(Index1));
-    const std::optional<int32_t> s2 = ResultScore(List.at(Index2));
-    if (!s1 || !s2)
-        return 0;
-    if (*s1 > *s2)
-        return -1;
-    if (*s1 < *s2)
-        return 1;
-    return 0;
-}
-
 void SortResults(std::vector<std::string> &List) {
     if (List.size() < 2)
         return;

@@ -208,14 +208,14 @@ TEST_F(StartUp, theWindowIsMadeEvenWhenPicturesFailFromTheStart) {
 TEST_F(StartUp, anErrorLeavingAnEventHandlerIsReportedAndTheGameGoesOn) {
     TMainForm &f = MakeForm();
     f.Score = INT32_MAX;
-    const int before = TApplication::ReportedErrors();
+    const qsizetype before = dialogs.Errors().size();
     // The new game's action raises nothing; make its button's click overflow the score instead.
     f.ActionNewGame->OnExecute = [&f](QObject *) {
         f.Score = CheckedAdd(f.Score, 1);
     };
     f.PanelGameOver->show();
     QTest::mouseClick(f.BitBtnNewGame, Qt::LeftButton);
-    EXPECT_EQ(TApplication::ReportedErrors(), before + 1);
+    EXPECT_EQ(dialogs.Errors().size(), before + 1);
     EXPECT_EQ(dialogs.Messages().value(0), QStringLiteral("Integer overflow"));
     EXPECT_EQ(f.Score, INT32_MAX);
     EXPECT_TRUE(f.isVisible());

@@ -1,31 +1,10 @@
 #pragma once
-// The window fixture for the board's tests: boards drawn as pictures, a generator that gives
-// the numbers a test chooses, and the look of the hint (which cells are hidden).
+// The window fixture for the board's tests: boards drawn as pictures, the look of a cell, and
+// the look of the hint (which cells are hidden).
 
 #include "tests/support/form_fixture.h"
 
 #include <QImage>
-
-#include <deque>
-#include <initializer_list>
-#include <vector>
-
-// Random numbers from a queue the test fills (0 once it is empty), recording every range asked.
-class QueueRandom : public TRandom {
-public:
-    void Randomize() override {}
-    int32_t Random(int32_t n) override {
-        asked.push_back(n);
-        if (values.empty())
-            return 0;
-        const int32_t v = values.front();
-        values.pop_front();
-        EXPECT_LT(v, n) << "a scripted number outside 0.." << n - 1;
-        return v;
-    }
-    std::deque<int32_t> values;
-    std::vector<int32_t> asked;
-};
 
 // A 1 at (2,2), a 2 at (5,5), and a free cell at (9,9) walled in by 3s; and the same board once
 // the 1 has moved to (2,5). The click and keyboard tests play on it.
@@ -70,17 +49,6 @@ protected:
         return f;
     }
 
-    // A full board without any two equal neighbours in the four line directions, so no ball on
-    // it completes a line, with the listed cells free.
-    void SetFullBoardExcept(std::initializer_list<int> freeCells) {
-        TValueGrid values{};
-        for (int32_t i = 0; i < 100; ++i)
-            values[static_cast<size_t>(i)] = 1 + (CellX(i) + 2 * CellY(i)) % 5;
-        for (int i : freeCells)
-            values[static_cast<size_t>(i)] = 0;
-        SetBoard(values);
-    }
-
     // The board's hidden cell buttons as a picture: 'x' hidden, '.' shown.
     TPictureRows Hidden() {
         TPictureRows rows;
@@ -113,6 +81,4 @@ protected:
             }
         return wrong;
     }
-
-    QueueRandom scripted;
 };

@@ -35,15 +35,14 @@ TEST_F(CellsTest, assignButtonPutsABallOnTheCellAndLooksItsButtonUp) {
     EXPECT_TRUE(dialogs.Messages().isEmpty());
 }
 
-TEST_F(CellsTest, freeCellsAreThoseBelowOneSoAMarkedCellCountsAsFree) {
+TEST_F(CellsTest, freeCellsAreTheCellsWithoutABall) {
     TMainForm &f = MakeBoard(Sparse);
     EXPECT_EQ(f.CountFreeCells(), 98);
-    SetFullBoardExcept({});
-    EXPECT_EQ(f.CountFreeCells(), 0);
-    f.Field[4][7].Value = -1;
+    SetFullBoardExcept({CellIndex(4, 7)});
     EXPECT_EQ(f.CountFreeCells(), 1);
     EXPECT_FALSE(f.IsOccupied(CellIndex(4, 7)));
-    EXPECT_EQ(f.Values()[static_cast<size_t>(CellIndex(4, 7))], -1);
+    SetFullBoardExcept({});
+    EXPECT_EQ(f.CountFreeCells(), 0);
 }
 
 TEST_F(CellsTest, assignButtonRetriesAFailingPictureWithItsMessage) {

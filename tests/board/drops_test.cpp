@@ -32,11 +32,11 @@ TEST_F(DropsTest, thePreviewCentresItsSlotsOverTheBoardAndHidesTheRest) {
 
 TEST_F(DropsTest, thePreviewDrawsEachColourFromTheGenerator) {
     TMainForm &f = MakeForm();
-    SetRandom(&scripted);
-    scripted.values = {4, 0, 2};
+    random.queued = {4, 0, 2};
+    random.asked.clear();
     f.NewBallCount = 3;
     f.ShowNextBalls();
-    EXPECT_EQ(scripted.asked, std::vector<int32_t>({5, 5, 5}));
+    EXPECT_EQ(random.asked, std::vector<int32_t>({5, 5, 5}));
     EXPECT_EQ(f.NextBalls[1].Value, 5);
     EXPECT_EQ(f.NextBalls[2].Value, 1);
     EXPECT_EQ(f.NextBalls[3].Value, 3);
@@ -72,16 +72,14 @@ TEST_F(DropsTest, dropsProbeForwardFromAStartCellAmongNinetyNine) {
         SetFullBoardExcept(c.freeCells);
         f.NewBallCount = 1; // the band of few free cells
         f.NextBalls[1].Value = 4;
-        SetRandom(&scripted);
-        scripted.values = {c.start, 2};
-        scripted.asked.clear();
+        random.queued = {c.start, 2};
+        random.asked.clear();
         f.DropBalls();
-        SetRandom(&random);
         EXPECT_EQ(f.CellValue(c.landsOn), 4);
         EXPECT_TRUE(ShowsBall(f.ButtonWithIndex(c.landsOn), 4));
         EXPECT_EQ(f.CountFreeCells(), static_cast<int>(c.freeCells.size()) - 1);
         // the start among 99 cells, then the next preview's colour
-        EXPECT_EQ(scripted.asked, std::vector<int32_t>({99, 5}));
+        EXPECT_EQ(random.asked, std::vector<int32_t>({99, 5}));
         EXPECT_EQ(f.NextBalls[1].Value, 3);
         EXPECT_FALSE(f.GameOver);
     }
@@ -107,11 +105,10 @@ TEST_F(DropsTest, aDropOntoAFullBoardEndsTheGameInsteadOfProbing) {
     TMainForm &f = MakeForm();
     SetFullBoardExcept({});
     f.Timer1->SetEnabled(false);
-    SetRandom(&scripted);
+    random.asked.clear();
     f.DropBalls();
-    SetRandom(&random);
     EXPECT_TRUE(f.GameOver);
-    EXPECT_TRUE(scripted.asked.empty());
+    EXPECT_TRUE(random.asked.empty());
     EXPECT_FALSE(f.Timer1->Enabled());
 }
 
@@ -167,14 +164,13 @@ TEST_F(DropsTest, aSlotThatNoPreviewHasDrawnDropsABallOfADrawnColour) {
     SetFullBoardExcept({5, 6, 7, 8, 9});
     f.NewBallCount = 1;
     f.NextBalls[1].Value = 0;
-    SetRandom(&scripted);
-    scripted.values = {5, 3, 1};
+    random.queued = {5, 3, 1};
+    random.asked.clear();
     f.DropBalls();
-    SetRandom(&random);
     EXPECT_EQ(f.CellValue(5), 4);
     EXPECT_TRUE(ShowsBall(Cell(6, 1), 4));
     // the start, the missing colour, then the next preview
-    EXPECT_EQ(scripted.asked, std::vector<int32_t>({99, 5, 5}));
+    EXPECT_EQ(random.asked, std::vector<int32_t>({99, 5, 5}));
 }
 
 TEST_F(DropsTest, everyBallOfTheFirstGameHasAColourAndEveryFreeCellNoPicture) {
@@ -206,11 +202,12 @@ TEST_F(DropsTest, aDroppedBallThatCompletesALineVanishesAtOnceWithoutScore) {
     // clang-format on
     f.NewBallCount = 1;
     f.NextBalls[1].Value = 2;
-    SetRandom(&scripted);
-    scripted.values = {94, 0};
+    // The drop at 94 and the next preview's colour; the balls the status update then brings to
+    // the emptied board all start from cell 0 and land in the top row.
+    random.queued = {94, 0};
+    random.queued.insert(random.queued.end(), 20, 0);
     const int32_t score = f.Score;
     f.DropBalls();
-    SetRandom(&random);
     EXPECT_EQ(Board()[9], "..........");
     EXPECT_EQ(f.Score, score);
 }

@@ -119,12 +119,3 @@ TEST_F(MovesTest, aPictureCopyThatKeepsFailingStopsTheMoveBeforeAnyValueChanges)
     EXPECT_EQ(Board(), Rows(Walled));
     EXPECT_EQ(f.MoveCount, 100);
 }
-
-TEST_F(MovesTest, floodFillMarksTheRegionOfFreeCellsOnTheBoardItself) {
-    TMainForm &f = MakeBoard(Walled);
-    f.FloodFill(1, 1);
-    EXPECT_EQ(Board()[0], "??????????");
-    EXPECT_EQ(Board()[8], "???????313");
-    EXPECT_EQ(Board()[9], "????????3."); // the corner walled in by 3s stays unmarked
-    EXPECT_EQ(f.CountFreeCells(), 93);   // a marked cell still counts as free
-}

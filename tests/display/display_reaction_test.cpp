@@ -54,22 +54,6 @@ protected:
     }
 };
 
-// Every cell holds a ball but (5, 5), and no two neighbours match: no line can form.
-// clang-format off
-const std::string_view OneFreeCell = R"(
-    4512345123
-    1234512345
-    3451234512
-    5123451234
-    2345.23451
-    4512345123
-    1234512345
-    3451234512
-    5123451234
-    2345123451
-)";
-// clang-format on
-
 const QString ToLarger = QStringLiteral("message DISPLAY CHANGE\r800 x 600 => 1024 x 768");
 
 } // namespace
@@ -178,7 +162,7 @@ TEST_F(DisplayReaction, stormOfChangesLeavesOneBoard) {
 // only once the move is over.
 TEST_F(DisplayReaction, changeDuringTheNameDialogOfAMoveWaitsForTheMoveToFinish) {
     TMainForm &form = MakeForm();
-    SetBoard(OneFreeCell);
+    SetFullBoardExcept({CellIndex(5, 5)}); // no line can form
     form.Score = 10;
     dialogs.inputAnswers.push_back(QStringLiteral("Ann"));
     bool changed = false;

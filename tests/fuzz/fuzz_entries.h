@@ -9,9 +9,8 @@
 #include <string>
 
 // "Results.txt" as bytes: splitting into lines and writing them back, splitting each line into
-// score and name, reading the score (checked against a reading of our own written from the
-// documented rules), forming a result line, the Best Ever order, and the hidden list's
-// case-insensitive text order.
+// score and name, reading the score (held to std::from_chars and to its own round trips),
+// forming a result line, the Best Ever order, and the hidden list's case-insensitive text order.
 std::string CheckResultsFile(const uint8_t *data, size_t size);
 
 // Recording a result into "Results.txt" as the game does: the file's bytes read into lines, the

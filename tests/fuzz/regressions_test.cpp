@@ -1,7 +1,11 @@
 // Every input the fuzzers ever crashed on (regressions/<target>/) and the hand-made seeds they
-// start from (corpus/<target>/) go through the same checks in the regular suite.
+// start from (corpus/<target>/) go through the same checks in the regular suite, and the kept
+// results files through the game's own reader and writer of "Results.txt".
 
+#include "results/results_file.h"
+#include "results/rules/file_lines.h"
 #include "tests/fuzz/fuzz_entries.h"
+#include "tests/support/doubles.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,10 +14,9 @@
 
 namespace {
 
-using Entry = std::string (*)(const uint8_t *, size_t);
-
-// Replays every file kept for `target`; returns how many there were.
-int Replay(const char *target, Entry entry) {
+// Calls `check` with the name and the bytes of every file kept for `target`; returns how many
+// there were.
+template<class Check> int ForEachKept(const char *target, Check &&check) {
     int count = 0;
     for (const char *kind : {"regressions", "corpus"}) {
         const QDir dir(QStringLiteral(ORB_FUZZ_FOLDER "/%1/%2")
@@ -21,15 +24,23 @@ int Replay(const char *target, Entry entry) {
         for (const QString &name : dir.entryList(QDir::Files)) {
             QFile file(dir.filePath(name));
             EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
-            const QByteArray bytes = file.readAll();
-            EXPECT_EQ(entry(reinterpret_cast<const uint8_t *>(bytes.constData()),
-                            static_cast<size_t>(bytes.size())),
-                      "")
-                << kind << "/" << target << "/" << name.toStdString();
+            check(std::string(kind) + "/" + target + "/" + name.toStdString(), file.readAll());
             ++count;
         }
     }
     return count;
+}
+
+using Entry = std::string (*)(const uint8_t *, size_t);
+
+// Replays every file kept for `target` through the fuzzer's entry; returns how many there were.
+int Replay(const char *target, Entry entry) {
+    return ForEachKept(target, [entry](const std::string &name, const QByteArray &bytes) {
+        EXPECT_EQ(entry(reinterpret_cast<const uint8_t *>(bytes.constData()),
+                        static_cast<size_t>(bytes.size())),
+                  "")
+            << name;
+    });
 }
 
 } // namespace
@@ -44,4 +55,39 @@ TEST(FuzzRegressions, recordingInputsAllHold) {
 
 TEST(FuzzRegressions, snapshotDataInputsAllHold) {
     EXPECT_GT(Replay("snapshot_data", CheckSnapshotData), 0);
+}
+
+namespace {
+
+// Each kept results file as the game finds it on the disk: the reader gives its lines, and what
+// the game saves of them reads back the same, and the text shown for each line keeps its bytes.
+void ReadAndSave(const std::string &name, const QByteArray &bytes) {
+    QFile file(ResultsFilePath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << name;
+    ASSERT_EQ(file.write(bytes), bytes.size()) << name;
+    file.close();
+    const std::vector<std::string> lines = ReadResultsFile();
+    EXPECT_EQ(lines, SplitFileLines(
+                         std::string_view(bytes.constData(), static_cast<size_t>(bytes.size()))))
+        << name;
+    WriteResultsFile(lines);
+    EXPECT_EQ(ReadResultsFile(), lines) << name;
+    // The text shown for a line holds no NUL (it would cut the text short), and loses none of
+    // its bytes but a NUL or a byte-order mark in front: UTF-8 when the line is UTF-8, else
+    // Latin-1.
+    for (const std::string &line : lines) {
+        const QString text = DecodeResultLine(line);
+        EXPECT_FALSE(text.contains(QChar(u'\0'))) << name;
+        if (line.find('\0') != std::string::npos || line.rfind("\xEF\xBB\xBF", 0) == 0)
+            continue;
+        const QByteArray back = IsValidUtf8(line) ? text.toUtf8() : text.toLatin1();
+        EXPECT_EQ(back.toStdString(), line) << name;
+    }
+}
+
+} // namespace
+
+TEST(FuzzRegressions, theGameReadsAndSavesEveryKeptResultsFile) {
+    TTestDoubles doubles;
+    EXPECT_GT(ForEachKept("results_file", ReadAndSave), 0);
 }

@@ -1,76 +1,29 @@
 #pragma once
-// The window fixture for the pacing and game-flow tests, with the boards they play on. In the
-// woven boards every colour follows its neighbours in a different order along rows, columns and
-// both diagonals, so no two neighbours are equal and a ball dropped into a gap never completes a
-// line.
+// The window fixture for the pacing and game-flow tests, with the boards they play on: the full
+// board without lines (FormTest::FullBoardWithoutLines) with a few gaps, or only its top rows.
 
 #include "tests/support/form_fixture.h"
 
 #include <QImage>
 
-// clang-format off
-inline constexpr std::string_view WovenFullBoard = R"(
-    4512345123
-    1234512345
-    3451234512
-    5123451234
-    2345123451
-    4512345123
-    1234512345
-    3451234512
-    5123451234
-    2345123451
-)";
-// clang-format on
-
-// clang-format off
-inline constexpr std::string_view WovenWithOneGap = R"(
-    4512345123
-    1234512345
-    3451234512
-    5123451234
-    2345123451
-    4512345123
-    1234512345
-    34512.4512
-    5123451234
-    2345123451
-)";
-// clang-format on
-
-// clang-format off
-inline constexpr std::string_view WovenWithFiveGaps = R"(
-    4512345123
-    1234512345
-    3451234512
-    5123451234
-    2345123451
-    4512345123
-    12345123.5
-    34512.4512
-    5.23451234
-    234.1.3451
-)";
-// clang-format on
-
-// Two rows of balls and 80 free cells.
-// clang-format off
-inline constexpr std::string_view TwoWovenRows = R"(
-    4512345123
-    1234512345
-    ..........
-    ..........
-    ..........
-    ..........
-    ..........
-    ..........
-    ..........
-    ..........
-)";
-// clang-format on
+#include <algorithm>
 
 class GameTest : public FormTest {
 protected:
+    // One gap, at (6, 8).
+    void SetFullBoardWithOneGap() { SetFullBoardExcept({CellIndex(6, 8)}); }
+    // Five gaps, spread over the lower rows.
+    void SetFullBoardWithFiveGaps() {
+        SetFullBoardExcept({CellIndex(9, 7), CellIndex(6, 8), CellIndex(2, 9), CellIndex(4, 10),
+                            CellIndex(6, 10)});
+    }
+    // The top two rows of balls and 80 free cells.
+    void SetTwoFullRows() {
+        TValueGrid values = FullBoardWithoutLines();
+        std::fill(values.begin() + 20, values.end(), 0);
+        SetBoard(values);
+    }
+
     int BallCount() {
         int count = 0;
         for (const std::string &row : Board())

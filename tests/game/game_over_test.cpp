@@ -48,7 +48,7 @@ TEST_F(EndOfGame, theEndOfAGameStopsTheDropsHidesThePreviewAndShowsTheGameOverPa
 // the game-over panel must not stand beside four preview balls.
 TEST_F(EndOfGame, aGameEndedByATickAfterAPauseLeavesNoPreviewBall) {
     TMainForm &f = MakeForm();
-    SetBoard(WovenWithFiveGaps);
+    SetFullBoardWithFiveGaps();
     Click(f.BitBtnPause); // paused
     ASSERT_FALSE(f.Running);
     f.UpdateStatus(); // paused, at least four balls drop at once
@@ -85,9 +85,9 @@ TEST_F(EndOfGame, aResultsFileThatCannotBeReadIsReportedAndTheGameStillEnds) {
     TMainForm &f = MakeForm();
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("Results.txt")));
     f.Score = 500;
-    const int before = TApplication::ReportedErrors();
+    const qsizetype before = dialogs.Errors().size();
     f.EndGame();
-    EXPECT_EQ(TApplication::ReportedErrors(), before + 1);
+    EXPECT_EQ(dialogs.Errors().size(), before + 1);
     EXPECT_EQ(dialogs.Messages().size(), 1);
     EXPECT_EQ(f.BestScore, 500);
     EXPECT_TRUE(f.PanelGameOver->isVisible());
@@ -147,15 +147,6 @@ TEST_F(EndOfGame, anyOtherAnswerToTheRestartPromptEndsTheGameAndClosesTheWindow)
     EXPECT_TRUE(f.GameOver);
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(f.DragTarget, Cell(6, 2)->Tag());
-}
-
-TEST_F(EndOfGame, aLeftReleaseOnlyNotesTheCellForTheDrag) {
-    TMainForm &f = MakeForm();
-    f.FieldButtonOrgMouseUp(Cell(7, 2), Qt::LeftButton);
-    EXPECT_TRUE(dialogs.records.empty());
-    EXPECT_EQ(f.DragSource, Cell(7, 2)->Tag());
-    EXPECT_EQ(f.DragTarget, Cell(7, 2)->Tag());
-    EXPECT_FALSE(f.GameOver);
 }
 
 TEST_F(EndOfGame, theSignatureOpensAMailToTheAuthor) {

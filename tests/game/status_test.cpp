@@ -13,7 +13,7 @@ using Status = GameTest;
 
 TEST_F(Status, runningPlayShowsTheBandsMultiplierWithTheSpeedBonus) {
     TMainForm &f = MakeForm();
-    SetBoard(WovenWithFiveGaps);
+    SetFullBoardWithFiveGaps();
     f.Timer1->SetInterval(1000);
     f.UpdateStatus();
     EXPECT_EQ(f.Koef, 14);
@@ -25,7 +25,7 @@ TEST_F(Status, runningPlayShowsTheBandsMultiplierWithTheSpeedBonus) {
     // A multiplier above 10 fills its bar rather than leaving it where it was.
     EXPECT_EQ(f.ProgressBarVrednost->value(), f.ProgressBarVrednost->maximum());
 
-    SetBoard(TwoWovenRows);
+    SetTwoFullRows();
     f.Timer1->SetInterval(5000);
     f.UpdateStatus();
     EXPECT_EQ(f.Koef, 2);
@@ -40,7 +40,7 @@ TEST_F(Status, pausedPlayDropsAtLeastFourBallsWithoutTheSpeedBonus) {
     TMainForm &f = MakeForm();
     f.Timer1->SetInterval(1000);
     f.Running = false;
-    SetBoard(WovenWithFiveGaps);
+    SetFullBoardWithFiveGaps();
     f.UpdateStatus();
     EXPECT_EQ(f.NewBallCount, 4);
     EXPECT_EQ(f.Koef, 10);
@@ -62,7 +62,7 @@ TEST_F(Status, aNewGameShowsTheLastGamesSpeedBonusUntilTheNextUpdate) {
 
 TEST_F(Status, theAverageMoveTimeCountsFromTheGamesStartAcrossAWrapOfTheTicks) {
     TMainForm &f = MakeForm();
-    SetBoard(WovenWithFiveGaps);
+    SetFullBoardWithFiveGaps();
     clock.now = f.GameStartTick + 12345;
     f.UpdateStatus();
     EXPECT_EQ(f.AvgMoveTime, 5000u) << "no scoring move yet";
@@ -99,7 +99,7 @@ TEST_F(Status, anEmptiedBoardEarnsFiveHundredAndIsRefilledAtOnce) {
 
 TEST_F(Status, aFullBoardEndsTheGameAndTheLabelsStillFollow) {
     TMainForm &f = MakeForm();
-    SetBoard(WovenFullBoard);
+    SetFullBoardExcept({});
     f.Score = 150;
     f.BonusTotal = 20;
     f.UpdateStatus();
@@ -117,7 +117,7 @@ TEST_F(Status, anOverflowingRefillBonusIsReportedAndTheGameGoesOn) {
     TMainForm &f = MakeForm();
     SetBoard(EmptyBoard);
     f.Score = INT32_MAX - 100;
-    const int before = TApplication::ReportedErrors();
+    const qsizetype before = dialogs.Errors().size();
     // The status update runs from an event, as it does in play, so the error leaves through the
     // place where events are dispatched.
     bool ran = false;
@@ -126,7 +126,7 @@ TEST_F(Status, anOverflowingRefillBonusIsReportedAndTheGameGoesOn) {
         f.UpdateStatus();
     });
     EXPECT_TRUE(QTest::qWaitFor([&] { return ran; }, 2000));
-    EXPECT_EQ(TApplication::ReportedErrors(), before + 1);
+    EXPECT_EQ(dialogs.Errors().size(), before + 1);
     EXPECT_TRUE(dialogs.Messages().contains(QStringLiteral("Integer overflow")));
     EXPECT_EQ(f.Score, INT32_MAX - 100);
     EXPECT_FALSE(f.GameOver);
@@ -151,10 +151,10 @@ TEST_F(Status, anOverflowingScoreOfAMoveIsReportedAndTheGameGoesOn) {
     )");
     // clang-format on
     f.Score = INT32_MAX - 3;
-    const int before = TApplication::ReportedErrors();
+    const qsizetype before = dialogs.Errors().size();
     Click(Cell(1, 3));
     Click(Cell(5, 1));
-    EXPECT_EQ(TApplication::ReportedErrors(), before + 1);
+    EXPECT_EQ(dialogs.Errors().size(), before + 1);
     EXPECT_TRUE(dialogs.Messages().contains(QStringLiteral("Integer overflow")));
     EXPECT_EQ(f.Score, INT32_MAX - 3);
     EXPECT_FALSE(f.GameOver);

@@ -94,7 +94,7 @@ TEST_F(Timers, pausingWhileTheBestEverTableIsShownOnlyPutsItAway) {
 
 TEST_F(Timers, aDropTickDropsThePreviewAndShortensTheInterval) {
     TMainForm &f = MakeForm();
-    SetBoard(TwoWovenRows);
+    SetTwoFullRows();
     f.MoveCount = 400;
     const int balls = BallCount();
     f.Timer1Timer(f.Timer1);
@@ -111,7 +111,7 @@ TEST_F(Timers, aDropTickDropsThePreviewAndShortensTheInterval) {
 
 TEST_F(Timers, aTickDuringADropOnlySwitchesTheTimerOff) {
     TMainForm &f = MakeForm();
-    SetBoard(WovenWithFiveGaps);
+    SetFullBoardWithFiveGaps();
     f.TimerBlocked = true;
     f.Timer1Timer(f.Timer1);
     EXPECT_EQ(BallCount(), 95);
@@ -121,7 +121,7 @@ TEST_F(Timers, aTickDuringADropOnlySwitchesTheTimerOff) {
 
 TEST_F(Timers, aDropTickThatFillsTheBoardEndsTheGameAndLaterTicksDropNothing) {
     TMainForm &f = MakeForm();
-    SetBoard(WovenWithOneGap);
+    SetFullBoardWithOneGap();
     f.Timer1Timer(f.Timer1);
     EXPECT_TRUE(f.GameOver);
     EXPECT_EQ(BallCount(), 100);
@@ -130,7 +130,7 @@ TEST_F(Timers, aDropTickThatFillsTheBoardEndsTheGameAndLaterTicksDropNothing) {
     EXPECT_TRUE(f.PanelGameOver->isVisible());
 
     // Cells freed after the end stay free whatever the timers do.
-    SetBoard(WovenWithFiveGaps);
+    SetFullBoardWithFiveGaps();
     const auto board = Board();
     f.Running = false;
     f.BitBtnPause->SetGlyph(f.SpeedButtonVucko->Glyph());
@@ -152,7 +152,7 @@ TEST_F(Timers, aDropTickThatFillsTheBoardEndsTheGameAndLaterTicksDropNothing) {
 
 TEST_F(Timers, ticksDuringTheNameDialogOfADropThatEndedTheGameOnlySwitchTheTimerOff) {
     TMainForm &f = MakeForm();
-    SetBoard(WovenWithOneGap);
+    SetFullBoardWithOneGap();
     f.Score = 50; // above the lowest result (none recorded): the name dialog opens
     int ticksInDialog = 0;
     dialogs.whileOpen = [&](const ScriptedDialogs::Record &r) {
@@ -174,7 +174,7 @@ TEST_F(Timers, ticksDuringTheNameDialogOfADropThatEndedTheGameOnlySwitchTheTimer
 
 TEST_F(Timers, ticksWhileTheNameDialogIsOpenAfterClosingDropNothing) {
     TMainForm &f = MakeForm();
-    SetBoard(WovenWithFiveGaps);
+    SetFullBoardWithFiveGaps();
     const auto board = Board();
     f.Score = 50;
     int ticksInDialog = 0;

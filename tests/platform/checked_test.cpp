@@ -38,8 +38,6 @@ TEST(CheckedIntegers, raiseOverflowInsteadOfWrapping) {
     EXPECT_THROW(CheckedMul(65536, 65536), EIntOverflow);
     EXPECT_EQ(CheckedMul(-7, 6), -42);
     EXPECT_THROW(CheckedAddU(UINT32_MAX, 1u), EIntOverflow);
-    EXPECT_THROW(CheckedSubU(0u, 1u), EIntOverflow);
-    EXPECT_THROW(CheckedMulU(65536u, 65536u), EIntOverflow);
 }
 
 TEST(CheckedIntegers, tickDifferenceAcrossTheCounterWrapIsTheElapsedTime) {

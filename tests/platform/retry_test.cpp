@@ -10,7 +10,7 @@ TEST(PictureRetry, reportsEachFailureByItsPlaceAndTriesAgain) {
     QPixmap picture(4, 4);
     picture.fill(Qt::red);
     scope.pictureFaults.FailNext(2);
-    RetryPicture(QStringLiteral("AssignButton"), [&] { button.SetGlyph(picture); });
+    RetryPictureThenPassErrorOn(QStringLiteral("AssignButton"), [&] { button.SetGlyph(picture); });
     EXPECT_TRUE(button.HasGlyph());
     EXPECT_EQ(scope.dialogs.Messages(), QStringList({"AssignButton", "AssignButton"}));
 }
@@ -19,7 +19,8 @@ TEST(PictureRetry, givesUpAfterSixAttemptsAndPassesTheErrorOn) {
     TTestDoubles scope;
     TBitBtn button;
     scope.pictureFaults.FailNext(10);
-    EXPECT_THROW(RetryPicture(QStringLiteral("UpdateTrackBar 1"), [&] { button.ClearGlyph(); }),
+    EXPECT_THROW(RetryPictureThenPassErrorOn(QStringLiteral("UpdateTrackBar 1"),
+                                             [&] { button.ClearGlyph(); }),
                  EPictureError);
     EXPECT_EQ(scope.dialogs.Messages().size(), 6);
     EXPECT_EQ(scope.pictureFaults.Pending(), 4);

@@ -194,7 +194,7 @@ TEST_F(BestEverTest, previewBallTogglesThePanelAndLeavesTheDropTimerOff) {
     MakeForm();
     ASSERT_TRUE(Form().Timer1->Enabled());
     ASSERT_FALSE(Form().PanelBestEver->isVisible());
-    const int reported = TApplication::ReportedErrors();
+    const qsizetype reported = dialogs.Errors().size();
 
     Click(Form().NextBalls[1].Button);
     EXPECT_TRUE(Form().PanelBestEver->isVisible());
@@ -208,7 +208,7 @@ TEST_F(BestEverTest, previewBallTogglesThePanelAndLeavesTheDropTimerOff) {
     Form().TrackButtons[4].Button->click();
     EXPECT_FALSE(Form().PanelBestEver->isVisible());
     EXPECT_FALSE(Form().Timer1->Enabled());
-    EXPECT_EQ(TApplication::ReportedErrors(), reported);
+    EXPECT_EQ(dialogs.Errors().size(), reported);
 }
 
 TEST_F(BestEverTest, showingThePanelDoesNotReadTheTableAgain) {
@@ -242,11 +242,11 @@ TEST_F(BestEverTest, anUnreadableFileReachesTheDefaultErrorReport) {
         WriteResults("300=Ann\r\n1200=Bob\r\n45=Cy\r\n");
         MakeForm();
         MakeUnreadable(folder.path(), ResultsPath(), asFolder);
-        const int reported = TApplication::ReportedErrors();
+        const qsizetype reported = dialogs.Errors().size();
 
         // The action reads the file for ListBox1: the error ends it before the panel toggles.
         Click(Form().NextBalls[1].Button);
-        EXPECT_EQ(TApplication::ReportedErrors(), reported + 1);
+        EXPECT_EQ(dialogs.Errors().size(), reported + 1);
         EXPECT_TRUE(dialogs.Messages().last().startsWith(ResultsMessage("Cannot read")))
             << dialogs.Messages().last().toStdString();
         EXPECT_FALSE(Form().PanelBestEver->isVisible());
@@ -255,7 +255,7 @@ TEST_F(BestEverTest, anUnreadableFileReachesTheDefaultErrorReport) {
         Form().PanelBestEver->show();
         Form().PanelBestEver->raise();
         Click(Form().StringGridResults);
-        EXPECT_EQ(TApplication::ReportedErrors(), reported + 2);
+        EXPECT_EQ(dialogs.Errors().size(), reported + 2);
         EXPECT_EQ(Row(0), "1200|Bob");
         EXPECT_EQ(Form().LowestBest, 45);
 

@@ -54,6 +54,11 @@ public:
         std::printf("message: %s\n", text.toUtf8().constData());
         std::fflush(stdout);
     }
+    void ShowError(const QString &text) override {
+        ScriptedDialogs::ShowError(text);
+        std::printf("message: %s\n", text.toUtf8().constData());
+        std::fflush(stdout);
+    }
 };
 
 bool LowerFileSizeLimit(const char *limit) {
@@ -74,7 +79,10 @@ int main(int argc, char **argv) {
     if (argc < 3)
         return 2;
     const std::string mode = argv[1];
-    const QString runtime = PrepareOffscreenScreen("/tmp/orbalon-child-XXXXXX");
+    // In the temporary folder the test gives (TMPDIR), which the test removes: a copy it kills
+    // cannot remove its own.
+    const QString runtime = PrepareOffscreenScreen(
+        (QDir::tempPath() + QStringLiteral("/orbalon-child-XXXXXX")).toLocal8Bit().constData());
     if (runtime.isEmpty())
         return 2;
     TApplication app(argc, argv);

@@ -1,4 +1,4 @@
-// The order of the Best Ever table: higher scores first; unreadable lines equal to all.
+// The order of the Best Ever table: higher scores first; unreadable lines keep their places.
 
 #include "results/rules/result_line.h"
 #include "results/rules/results_order.h"
@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <optional>
 #include <random>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -30,29 +29,10 @@ void ExpectNoInversion(const Lines &lines) {
 }
 } // namespace
 
-TEST(CompareResults, putsHigherScoresFirstAndUnreadableLinesEqualToAll) {
-    const Lines list = {"300=Ann", "1200=Bob", "300=Other", "Cy", "x=1", "500", "$10=Hex"};
-    EXPECT_LT(CompareResults(list, 1, 0), 0);
-    EXPECT_GT(CompareResults(list, 0, 1), 0);
-    EXPECT_EQ(CompareResults(list, 0, 2), 0);
-    EXPECT_EQ(CompareResults(list, 0, 0), 0);
-    EXPECT_LT(CompareResults(list, 0, 6), 0); // 300 above $10 = 16
-    for (size_t other = 0; other < list.size(); ++other) {
-        EXPECT_EQ(CompareResults(list, 3, other), 0) << other;
-        EXPECT_EQ(CompareResults(list, other, 4), 0) << other;
-        EXPECT_EQ(CompareResults(list, 5, other), 0) << other; // no "=": no score
-    }
-}
-
-TEST(CompareResults, testsItsIndexes) {
-    const Lines list = {"1=a"};
-    EXPECT_THROW(CompareResults(list, 0, 1), std::out_of_range);
-}
-
 TEST(SortResults, ordersByScoreNotByText) {
-    Lines lines = {"300=Ann", "1200=Bob", "45=Cy"};
+    Lines lines = {"300=Ann", "$10=Hex", "1200=Bob", "45=Cy"};
     SortResults(lines);
-    EXPECT_EQ(lines, (Lines{"1200=Bob", "300=Ann", "45=Cy"}));
+    EXPECT_EQ(lines, (Lines{"1200=Bob", "300=Ann", "45=Cy", "$10=Hex"})); // $10 reads as 16
 }
 
 TEST(SortResults, keepsEqualScoresInFileOrder) {
@@ -62,9 +42,10 @@ TEST(SortResults, keepsEqualScoresInFileOrder) {
 }
 
 TEST(SortResults, leavesUnreadableLinesInPlaceAndOrdersTheRest) {
-    Lines lines = {"10=low", "Cy", "900=high", "", "50=mid", "x=1"};
+    // "500" has no "=" and so no score, like a name alone or a score that does not read.
+    Lines lines = {"10=low", "Cy", "900=high", "", "50=mid", "x=1", "500", "7=last"};
     SortResults(lines);
-    EXPECT_EQ(lines, (Lines{"900=high", "Cy", "50=mid", "", "10=low", "x=1"}));
+    EXPECT_EQ(lines, (Lines{"900=high", "Cy", "50=mid", "", "10=low", "x=1", "500", "7=last"}));
 }
 
 TEST(SortResults, staysOrderedWithManyUnreadableLinesInALargeFile) {

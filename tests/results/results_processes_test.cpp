@@ -21,7 +21,10 @@
 namespace {
 class ResultsProcessesTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(folder.isValid()); }
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        ASSERT_TRUE(childTemp.isValid());
+    }
 
     struct Outcome {
         int exitCode = -1;
@@ -33,6 +36,9 @@ protected:
     std::unique_ptr<QProcess> Start(const QStringList &arguments) {
         auto child = std::make_unique<QProcess>();
         child->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("TMPDIR"), childTemp.path());
+        child->setProcessEnvironment(environment);
         child->start(QStringLiteral(ORB_RESULTS_CHILD), arguments);
         EXPECT_TRUE(child->waitForStarted());
         return child;
@@ -102,6 +108,8 @@ protected:
     }
 
     QTemporaryDir folder;
+    // The children's temporary folder (their TMPDIR): what a killed child leaves goes with it.
+    QTemporaryDir childTemp;
 };
 
 // The bytes of the table the child's save mode writes.
@@ -209,6 +217,11 @@ TEST_F(ResultsProcessesTest, aLockHeldByALiveCopyIsReportedAndOneLeftByADeadCopy
 
     holder->kill();
     holder->waitForFinished();
+    // The killed copy could not remove its runtime folder: it is in the test's own folder.
+    EXPECT_EQ(QDir(childTemp.path())
+                  .entryList({QStringLiteral("orbalon-child-*")}, QDir::Dirs | QDir::NoDotAndDotDot)
+                  .size(),
+              1);
     ASSERT_TRUE(QFile::exists(Path("Results.txt.lock")));
     const Outcome taken = Run({"record", folder.path(), "500", "Dee"});
     EXPECT_EQ(taken.exitCode, 0) << taken.output;

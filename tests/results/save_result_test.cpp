@@ -163,7 +163,7 @@ TEST_F(SaveResultTest, aSaveStoppedByTheFileSizeLimitIsReportedAndTheOldFileStay
         old += QByteArray::number(i) + "=Player " + QByteArray::number(i) + "\r\n";
     WriteResults(old);
     MakeForm(false);
-    const int reported = TApplication::ReportedErrors();
+    const qsizetype reported = dialogs.Errors().size();
     Form().Score = 500;
     dialogs.inputAnswers.push_back(QStringLiteral("Dee"));
     rlimit before{};
@@ -173,7 +173,7 @@ TEST_F(SaveResultTest, aSaveStoppedByTheFileSizeLimitIsReportedAndTheOldFileStay
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &lowered), 0);
     RunAsEvent([this] { Form().SaveResult(); });
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &before), 0);
-    EXPECT_EQ(TApplication::ReportedErrors(), reported + 1);
+    EXPECT_EQ(dialogs.Errors().size(), reported + 1);
     EXPECT_EQ(dialogs.Messages(), QStringList{ResultsMessage("Cannot save", "File too large")});
     EXPECT_EQ(ReadResults(), old);
     EXPECT_EQ(FolderEntries(), QStringList{"Results.txt"});

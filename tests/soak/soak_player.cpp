@@ -63,7 +63,7 @@ template<class F> void SoakPlayer::AsEvent(F &&handler) {
 }
 
 int SoakPlayer::ReportedErrors() const {
-    return TApplication::ReportedErrors();
+    return errorsCleared_ + static_cast<int>(dialogs.Errors().size());
 }
 
 SoakFigures SoakPlayer::Play(int64_t games, uint32_t seed, double faultOdds) {
@@ -275,13 +275,15 @@ void SoakPlayer::Act() {
             if (record.text.startsWith(QLatin1String("Greska polje"))
                 || record.text.startsWith(QLatin1String("ButtonWithIndex")))
                 Fault("the game reported a broken cell: " + record.text.toStdString());
-            else if (record.text != QLatin1String("The picture could not be changed"))
+            else
                 ++figures_.retryMessages;
         }
     }
     // Only the last few records matter for a fault's story; keep the list short.
-    if (dialogs.records.size() > 1000)
+    if (dialogs.records.size() > 1000) {
+        errorsCleared_ = ReportedErrors();
         dialogs.records.clear();
+    }
     Check(what, ReportedErrors() - errorsBefore, gaveUp);
 }
 

@@ -79,6 +79,8 @@ private:
     // error report.
     template<class F> void AsEvent(F &&handler);
 
+    // Errors the default report has shown since the bot began (the records are cut short now
+    // and then; errorsCleared_ keeps the count of those cut).
     int ReportedErrors() const;
 
     SoakFigures figures_;
@@ -91,6 +93,7 @@ private:
     bool gameRestarted_ = false; // the last event started a new game
     int64_t lastErrorAt_ = -10;  // the event during which an error was last reported
     bool broken_ = false;        // the board lost buttons: the window is made anew
+    int errorsCleared_ = 0;
     int screenHeight_ = 600;
     int screenWidth_ = 800;
 };

@@ -11,9 +11,16 @@
 #include <algorithm>
 #include <cerrno>
 #include <stdexcept>
+#include <string>
 
 void ScriptedDialogs::ShowMessage(const QString &text) {
     records.push_back({QStringLiteral("message"), text});
+    if (whileOpen)
+        whileOpen(records.back());
+}
+
+void ScriptedDialogs::ShowError(const QString &text) {
+    records.push_back({QStringLiteral("error"), text});
     if (whileOpen)
         whileOpen(records.back());
 }
@@ -68,12 +75,29 @@ bool ScriptedDialogs::WaitFor(const QString &text, const QString &button,
 QStringList ScriptedDialogs::Messages() const {
     QStringList out;
     for (const Record &r : records)
-        if (r.kind == QLatin1String("message"))
+        if (r.kind == QLatin1String("message") || r.kind == QLatin1String("error"))
             out << r.text;
     return out;
 }
 
-int32_t TSeededRandom::Random(int32_t n) {
+QStringList ScriptedDialogs::Errors() const {
+    QStringList out;
+    for (const Record &r : records)
+        if (r.kind == QLatin1String("error"))
+            out << r.text;
+    return out;
+}
+
+int32_t TTestRandom::Random(int32_t n) {
+    asked.push_back(n);
+    if (!queued.empty()) {
+        const int32_t v = queued.front();
+        queued.pop_front();
+        if (v < 0 || v >= n)
+            throw std::logic_error("a queued random number " + std::to_string(v) + " outside 0.."
+                                   + std::to_string(n - 1));
+        return v;
+    }
     if (n <= 0)
         return 0;
     return std::uniform_int_distribution<int32_t>(0, n - 1)(engine_);

@@ -1,8 +1,8 @@
 #pragma once
 // The stand-ins tests put in place of the desktop and the disk: scripted dialogs, a fixed
-// clock, a seeded generator and picture changes that fail on demand. One
-// scoped guard, TTestDoubles, installs all of them with a private program and results folder,
-// and puts the real ones back when it goes, so no test leaves its stand-ins to the next.
+// clock, a generator of queued and seeded numbers and picture changes that fail on demand. One
+// scoped guard, TTestDoubles, installs all of them with a private results folder, and puts the
+// real ones back when it goes, so no test leaves its stand-ins to the next.
 
 #include "platform/dialogs.h"
 #include "platform/system.h"
@@ -22,12 +22,14 @@
 class ScriptedDialogs : public TDialogs {
 public:
     struct Record {
-        QString kind; // "message", "confirm", "input" or "wait"
+        // "message", "error" (the default error report), "confirm", "input" or "wait"
+        QString kind;
         // The message, the question, caption + "|" + prompt + "|" + preset, or text + "|" + button
         QString text;
     };
 
     void ShowMessage(const QString &text) override;
+    void ShowError(const QString &text) override;
     bool ConfirmYesNo(const QString &text) override;
     bool InputQuery(const QString &caption, const QString &prompt, QString &value) override;
     // Stays "open" as the real one does: events are processed (the window paints, timers tick)
@@ -36,7 +38,10 @@ public:
     bool WaitFor(const QString &text, const QString &button,
                  const std::function<bool()> &finished) override;
 
+    // The texts of every message box, errors included: what the player read.
     QStringList Messages() const;
+    // The texts of the default error report alone.
+    QStringList Errors() const;
     std::vector<Record> records;
     // Answers used in turn; an empty queue answers No and Cancel.
     std::deque<bool> confirmAnswers;
@@ -53,13 +58,18 @@ public:
     uint32_t GetTickCount() override { return now; }
 };
 
-// A generator whose Randomize() keeps the seed a test gave it, so runs repeat.
-class TSeededRandom : public TRandom {
+// The generator: the numbers a test queues come first, then a seeded generator's, so runs
+// repeat; Randomize() keeps the seed. Every range asked is recorded. A queued number must lie in
+// the range asked (0..n-1); one outside it is a fault of the test and throws std::logic_error.
+class TTestRandom : public TRandom {
 public:
-    explicit TSeededRandom(uint32_t seed)
+    explicit TTestRandom(uint32_t seed)
         : engine_(seed) {}
     void Randomize() override {}
     int32_t Random(int32_t n) override;
+
+    std::deque<int32_t> queued;
+    std::vector<int32_t> asked;
 
 private:
     std::mt19937 engine_;
@@ -98,6 +108,6 @@ public:
     QTemporaryDir folder;
     ScriptedDialogs dialogs;
     TFixedClock clock;
-    TSeededRandom random;
+    TTestRandom random;
     TPictureFaults pictureFaults;
 };

@@ -42,6 +42,20 @@ void FormTest::SetBoard(const TValueGrid &values) {
     }
 }
 
+TValueGrid FormTest::FullBoardWithoutLines() {
+    TValueGrid values{};
+    for (int32_t i = 0; i < 100; ++i)
+        values[static_cast<size_t>(i)] = 1 + (CellX(i) + 2 * CellY(i)) % 5;
+    return values;
+}
+
+void FormTest::SetFullBoardExcept(std::initializer_list<int32_t> freeCells) {
+    TValueGrid values = FullBoardWithoutLines();
+    for (const int32_t i : freeCells)
+        values.at(static_cast<size_t>(i)) = 0;
+    SetBoard(values);
+}
+
 TPictureRows FormTest::Board() {
     TValueGrid values{};
     for (int32_t i = 0; i < 100; ++i)

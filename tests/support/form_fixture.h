@@ -1,7 +1,7 @@
 #pragma once
 // The window under test, with the test doubles installed (tests/support/doubles.h): scripted
-// dialogs, a fixed clock, a seeded generator, picture faults on demand and a private
-// program folder that is also the results folder (so no test ever touches a real "Results.txt").
+// dialogs, a fixed clock, a generator of queued and seeded numbers, picture faults on demand and
+// a private folder for the results (so no test ever touches a real "Results.txt").
 
 #include "app/main_form.h"
 #include "tests/support/board_picture.h"
@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <string_view>
 
@@ -27,6 +28,12 @@ protected:
     // picture is read by BoardFromPicture (tests/support/board_picture.h).
     void SetBoard(std::string_view picture);
     void SetBoard(const TValueGrid &values);
+    // A full board on which no ball can complete a line: along rows, columns and both diagonals
+    // every colour follows its neighbours in a different order, so no two neighbours match, and
+    // a ball dropped into a gap matches none of its neighbours either.
+    static TValueGrid FullBoardWithoutLines();
+    // That board with the listed cells (indexes 0..99) free, the pictures following.
+    void SetFullBoardExcept(std::initializer_list<int32_t> freeCells);
     // The board's rows, as a board picture shows them.
     TPictureRows Board();
 
@@ -54,7 +61,7 @@ protected:
     QTemporaryDir &folder = doubles.folder;
     ScriptedDialogs &dialogs = doubles.dialogs;
     TFixedClock &clock = doubles.clock;
-    TSeededRandom &random = doubles.random;
+    TTestRandom &random = doubles.random;
     TPictureFaults &pictureFaults = doubles.pictureFaults;
     std::unique_ptr<TMainForm> form;
 };

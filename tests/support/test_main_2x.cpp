@@ -1,6 +1,5 @@
-// The main of the test programs for high-density screens: the same 800 x 600 screen with two
-// device pixels to every pixel each way. A program built with this file does not take the
-// archive's ordinary main.
+// The main of the test programs for high-density screens (orb_add_test_suite's DENSE_SCREEN): the
+// same 800 x 600 screen with two device pixels to every pixel each way.
 
 #include "tests/support/test_run.h"
 
