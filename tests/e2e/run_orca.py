@@ -252,8 +252,6 @@ class Desktop:
             LANG="C.UTF-8",
             LC_ALL="C.UTF-8",
             GSETTINGS_BACKEND="keyfile",
-            NO_AT_BRIDGE="0",
-            GTK_A11Y="atspi",
         )
         self.env = env
         self.start_bus()
@@ -286,12 +284,14 @@ class Desktop:
         return proc
 
     def start_bus(self):
-        proc = subprocess.Popen(
-            ["dbus-daemon", "--session", "--nofork", "--print-address=1"],
-            env=self.env,
-            stdout=subprocess.PIPE,
-            stdin=subprocess.DEVNULL,
-        )
+        with open(os.path.join(self.workdir, "dbus.log"), "wb") as err:
+            proc = subprocess.Popen(
+                ["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                env=self.env,
+                stdout=subprocess.PIPE,
+                stderr=err,
+                stdin=subprocess.DEVNULL,
+            )
         self.procs.append(proc)
         address = proc.stdout.readline().decode().strip()
         if not address:
@@ -322,20 +322,23 @@ class Desktop:
         )
 
         def ready():
-            if self.orca.poll() is not None:
-                raise Failure(
-                    f"ORCA COULD NOT START on this machine (exit {self.orca.returncode}); "
-                    f"its output:\n{self.read_file('orca.log')}\nits debug file ends:\n"
-                    + "\n".join(self.read_file("orca-debug.txt").splitlines()[-30:])
-                )
             self.collect()
             # The last step of Orca's start: it listens to the registry from here on.
-            return "ORCA: Starting ATSPI registry." in self.read_file("orca-debug.txt")
+            return (
+                self.orca.poll() is not None
+                or "ORCA: Starting ATSPI registry." in self.read_file("orca-debug.txt")
+            )
 
         try:
             wait_for(ready, ORCA_START_TIMEOUT, "Orca to start", interval=0.1)
         except Failure as failure:
             raise Failure(f"ORCA COULD NOT START on this machine: {failure}")
+        if self.orca.poll() is not None:
+            raise Failure(
+                f"ORCA COULD NOT START on this machine (exit {self.orca.returncode}); "
+                f"its output:\n{self.read_file('orca.log')}\nits debug file ends:\n"
+                + "\n".join(self.read_file("orca-debug.txt").splitlines()[-30:])
+            )
         log(f"Orca is listening; it said {self.heard}")
 
     def read_file(self, name):
@@ -692,7 +695,14 @@ def main():
             os.makedirs(keep, exist_ok=True)
             if desktop.display.proc and desktop.display.proc.poll() is None:
                 desktop.display.screenshot(os.path.join(keep, "screen.png"))
-            for name in ("orca-debug.txt", "orca.log", "openbox.log", "game.stderr", "xvfb.log"):
+            for name in (
+                "orca-debug.txt",
+                "orca.log",
+                "openbox.log",
+                "dbus.log",
+                "game.stderr",
+                "xvfb.log",
+            ):
                 path = os.path.join(workdir, name)
                 if os.path.exists(path):
                     shutil.copy(path, os.path.join(keep, name))
