@@ -100,6 +100,9 @@ orca.getSettingsManager().activate(
         "enableBrailleMonitor": False,
         "enableSound": False,
         "enableSpeechIndentation": False,
+        # Orca reads what the pointer rests on: the way to hear the two bars, which never take
+        # the focus.
+        "enableMouseReview": True,
     },
 )
 sys.exit(orca.main())
@@ -628,12 +631,41 @@ def check_best_ever(player):
         raise Failure(f"the table lets the focus reach what it covers: {stray!r}")
 
 
+# What the two bars beside the board measure, as Orca names them with their value.
+BARS = {
+    "left": r"board filled: \d+ of 100 cells, \d+ free",
+    "right": r"multiplier: \d+ of 10",
+}
+
+
+def check_bars(player):
+    """The bars say what they measure with their value when the pointer rests on them."""
+    desktop, game = player.desktop, player.game
+    u = game.unit()
+    # The bars stand in the window's first and last column of cells' widths, beside the board.
+    places = {"left": (u // 2, u * 11 // 2), "right": (u * 23 // 2, u * 11 // 2)}
+    failures = []
+    for bar, wanted in BARS.items():
+        mark = desktop.mark()
+        x, y = game.to_screen(*places[bar])
+        desktop.run(["xdotool", "mousemove", str(x), str(y)])
+        try:
+            said = desktop.wait_said(mark, wanted, f"the {bar} bar's measure")
+            log(f"the {bar} bar: {said!r}")
+        except Failure as failure:
+            failures.append(str(failure))
+    game.park_pointer()
+    if failures:
+        raise Failure("; ".join(failures))
+
+
 CHECKS = {
     "cell_focus": check_cell_focus,
     "select": check_select,
     "title": check_title,
     "move_and_status": check_move_and_status,
     "pause": check_pause,
+    "bars": check_bars,
     "best_ever": check_best_ever,
 }
 
