@@ -568,15 +568,17 @@ def check_move_and_status(player):
         raise Failure("no clear move by keys in 4 attempts")
     status = player.status()
     log(f"status bar: {status!r}")
+    (sx, sy), (tx, ty) = source, target
+    colours = "|".join(BALL_NAMES.values())
     wanted = {
-        "the score": r"\bscore\b",
-        "the best score": r"\bbest\b",
-        "the multiplier": r"\bmultiplier\b",
-        "the bonus": r"\bbonus\b",
-        "the next balls": r"\bnext\b",
-        "whether play is paused": r"\b(paused|playing|running)\b",
-        "the move": r"\bmoved\b",
-        "the drop": r"\bdropped at row \d+, column \d+",
+        "the score": r"\bscore \d+",
+        "the best score": r"\bbest \d+",
+        "the multiplier": r"\bmultiplier x ?\d+",
+        "the bonus": r"\bbonus \d+",
+        "the next balls": f"\\bnext balls: ({colours})",
+        "whether play is paused": r"\b(paused|playing)\b",
+        "the move": f"\\bfrom row {sy}, column {sx} to row {ty}, column {tx}\\b",
+        "the drop": f"\\b({colours}) ball dropped at row \\d+, column \\d+",
     }
     missing = [what for what, pattern in wanted.items() if not re.search(pattern, status, re.I)]
     if missing:
@@ -584,17 +586,23 @@ def check_move_and_status(player):
 
 
 def check_pause(player):
-    mark = player.desktop.mark()
-    player.desktop.key("p")
-    player.desktop.settle()
-    status = player.status()
-    log(f"after P: {player.desktop.said_since(mark)!r}")
-    if not re.search(r"\bpaused\b", status, re.I):
+    """P pauses and resumes, and the status bar says which. The game's resume timer ends any
+    pause within 20 s by itself; a pause it ended before the status was read is tried again."""
+    for attempt in range(1, 3):
+        player.desktop.key("p")
+        status = player.status()
+        log(f"after P: {status!r}")
+        if re.search(r"\bpaused\b", status, re.I):
+            break
+        if not re.search(r"\bplaying\b", status, re.I):
+            raise Failure(f"the status bar says neither paused nor playing: {status!r}")
+    else:
         raise Failure(f"the status bar did not say the game is paused; it said {status!r}")
     player.desktop.key("p")
     status = player.status()
-    if re.search(r"\bpaused\b", status, re.I):
-        raise Failure(f"the status bar still says paused after P again: {status!r}")
+    log(f"after P again: {status!r}")
+    if not re.search(r"\bplaying\b", status, re.I):
+        raise Failure(f"the status bar did not say the game plays again: {status!r}")
 
 
 def check_best_ever(player):
@@ -611,24 +619,40 @@ def check_best_ever(player):
     else:
         raise Failure(f"Tab never reached the preview or the track; heard {desktop.heard[-30:]!r}")
     log(f"a stop that opens the table: {said!r}")
+    # The results file holds 300=Ann, 1200=Bob and 45=Cy: the table lists them best first.
+    rows = [("1200", "Bob"), ("300", "Ann"), ("45", "Cy")]
     mark = desktop.mark()
     desktop.key("space")
-    desktop.wait_said(mark, r"Bob", "the table's best row", timeout=SPEECH_TIMEOUT)
-    desktop.settle()
-    table = desktop.said_since(mark)
-    log(f"table opened: {table!r}")
-    if not re.search(r"1200", " ".join(table)):
-        raise Failure(f"the best row's score was not read: {table!r}")
+    for i, (score, name) in enumerate(rows):
+        if i:
+            mark = desktop.mark()
+            desktop.key("Down")
+        said = desktop.wait_said(
+            mark,
+            f"\\b{score}\\b.*\\b{name}\\b|\\b{name}\\b.*\\b{score}\\b",
+            f"the row {score} {name}",
+        )
+        log(f"row {i + 1}: {said!r}")
     mark = desktop.mark()
     for _ in range(4):
         desktop.key("Tab")
     desktop.settle()
-    stray = [
-        s for s in desktop.said_since(mark) if re.search(r"row \d+, column|Pause|next ball", s)
-    ]
-    log(f"Tab in the table: {desktop.said_since(mark)!r}")
+    covered = r"row \d+, column \d+|next ball|best result track"
+    stray = [s for s in desktop.said_since(mark) if re.search(covered, s)]
+    log(f"Tab with the table open: {desktop.said_since(mark)!r}")
     if stray:
         raise Failure(f"the table lets the focus reach what it covers: {stray!r}")
+    names = "|".join(name for _, name in rows)
+    for _ in range(8):  # back to the table's rows, where Escape puts the table away
+        if re.search(names, desktop.heard[-1] if desktop.heard else ""):
+            break
+        mark = desktop.mark()
+        desktop.key("Tab")
+        desktop.settle(quiet=0.4)
+    mark = desktop.mark()
+    desktop.key("Escape")
+    said = desktop.wait_said(mark, r"next ball|best result track", "the stop that opened the table")
+    log(f"Escape: {said!r}")
 
 
 # What the two bars beside the board measure, as Orca names them with their value.
