@@ -453,12 +453,11 @@ class Player:
         for _ in range(25):
             mark = self.desktop.mark()
             self.desktop.key("Tab")
-            try:
-                said = self.desktop.wait_said(mark, CELL_SAID.pattern, "a cell", timeout=2.0)
-            except Failure:
-                continue
-            self.heard_cell(said)
-            return said
+            self.desktop.settle(quiet=0.4)
+            for said in self.desktop.said_since(mark):
+                if CELL_SAID.search(said):
+                    self.heard_cell(said)
+                    return said
         raise Failure(f"Tab never reached the board; Orca said {self.desktop.heard[-40:]!r}")
 
     def go(self, cell, wanted=""):
