@@ -618,20 +618,22 @@ def check_best_ever(player):
     else:
         raise Failure(f"Tab never reached the preview or the track; heard {desktop.heard[-30:]!r}")
     log(f"a stop that opens the table: {said!r}")
-    # The results file holds 300=Ann, 1200=Bob and 45=Cy: the table lists them best first.
-    rows = [("1200", "Bob"), ("300", "Ann"), ("45", "Cy")]
     mark = desktop.mark()
     desktop.key("space")
-    for i, (score, name) in enumerate(rows):
-        if i:
-            mark = desktop.mark()
-            desktop.key("Down")
+    said = desktop.wait_said(mark, r"Best Ever", "that the table has the focus")
+    desktop.settle()
+    log(f"the table opened: {desktop.said_since(mark)!r}")
+    # The results file holds 300=Ann, 1200=Bob and 45=Cy: the table lists them best first, and
+    # the arrows read its rows from the first.
+    for key, score, name in (("Down", 300, "Ann"), ("Down", 45, "Cy"), ("Home", 1200, "Bob")):
+        mark = desktop.mark()
+        desktop.key(key)
         said = desktop.wait_said(
             mark,
             f"\\b{score}\\b.*\\b{name}\\b|\\b{name}\\b.*\\b{score}\\b",
             f"the row {score} {name}",
         )
-        log(f"row {i + 1}: {said!r}")
+        log(f"{key}: {said!r}")
     mark = desktop.mark()
     for _ in range(4):
         desktop.key("Tab")
@@ -641,9 +643,8 @@ def check_best_ever(player):
     log(f"Tab with the table open: {desktop.said_since(mark)!r}")
     if stray:
         raise Failure(f"the table lets the focus reach what it covers: {stray!r}")
-    names = "|".join(name for _, name in rows)
-    for _ in range(8):  # back to the table's rows, where Escape puts the table away
-        if re.search(names, desktop.heard[-1] if desktop.heard else ""):
+    for _ in range(8):  # back to the table, where Escape puts it away
+        if re.search(r"Best Ever|List with|Ann|Bob|Cy", desktop.heard[-1]):
             break
         mark = desktop.mark()
         desktop.key("Tab")
