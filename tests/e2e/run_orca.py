@@ -41,6 +41,9 @@ from run_e2e import Failure, log, wait_for
 ORCA_START_TIMEOUT = 40.0
 SPEECH_TIMEOUT = 8.0
 
+# Seconds within which Orca takes a second press of a key as a double press.
+DOUBLE_PRESS = 1.0
+
 # What runs as Orca: its own entry, with a debug file that is written line by line, a settings
 # folder of the run's own and a speech server that only logs. Arguments: the debug file's path,
 # the settings folder. The customised settings are applied again whenever Orca reloads its
@@ -103,10 +106,15 @@ orca.getSettingsManager().activate(
         # Orca reads what the pointer rests on: the way to hear the two bars, which never take
         # the focus.
         "enableMouseReview": True,
+        # Orca times a double press from when it takes the first one in; on a busy machine it
+        # may finish presenting the title later than its half-second default allows.
+        "doubleClickTimeout": DOUBLE_PRESS,
     },
 )
 sys.exit(orca.main())
-"""
+""".replace(
+    "DOUBLE_PRESS", str(DOUBLE_PRESS)
+)
 
 # The utterance, then which voice says it: an optional " voice=NAME" and the voice's settings
 # as a Python dictionary.
@@ -406,6 +414,20 @@ class Desktop:
             elif time.monotonic() - since >= quiet:
                 return
 
+    def hear_window(self, game):
+        """Waits for Orca to say the game's window as it becomes active. Now and then Orca
+        misses that activation, the game's accessibility bridge still starting up (about one run
+        in six here); Orca then ignores the game until its window is active again, so the window
+        is minimised and restored, as a player would bring it back."""
+        try:
+            self.wait_said(0, r"ORBALON", "the game's window", timeout=6)
+            return
+        except Failure as failure:
+            log(f"{failure}; minimising and restoring the window")
+        self.run(["xdotool", "windowminimize", "--sync", str(game.window)])
+        self.run(["xdotool", "windowactivate", "--sync", str(game.window)])
+        self.wait_said(0, r"ORBALON", "the game's window once restored")
+
     def key(self, *keys):
         """Presses keys as a player does: to the window that has the keyboard focus."""
         self.run(["xdotool", "key", "--delay", "80"] + list(keys))
@@ -443,6 +465,7 @@ class Player:
     def __init__(self, desktop, game):
         self.desktop, self.game = desktop, game
         self.cursor = None  # (column, row) of the cell Orca last read
+        self.last_command = 0.0  # when an Orca command was last pressed
 
     def heard_cell(self, utterance):
         match = CELL_SAID.search(utterance)
@@ -478,14 +501,20 @@ class Player:
         return said
 
     def orca_command(self, twice):
+        """Orca's title command, or pressed twice its status-bar command; returns what Orca
+        said."""
+        # Apart from the last command by more than a double press, so Orca does not take this
+        # one for the last one's second press.
+        self.desktop.settle()
+        time.sleep(max(0.0, self.last_command + DOUBLE_PRESS + 0.2 - time.monotonic()))
         mark = self.desktop.mark()
         if twice:
             self.desktop.run(
-                ["xdotool", "keydown", "Insert", "key", "--delay", "150", "KP_Enter", "KP_Enter"]
-                + ["keyup", "Insert"]
+                ["xdotool", "keydown", "Insert", "key", "KP_Enter", "KP_Enter", "keyup", "Insert"]
             )
         else:
             self.desktop.key(ORCA_TITLE_KEY)
+        self.last_command = time.monotonic()
         self.desktop.settle()
         return self.desktop.said_since(mark)
 
@@ -726,7 +755,7 @@ def main():
         desktop.procs.append(game.proc)
         game.wait_window()
         log("the game's window is up")
-        desktop.wait_said(0, r"ORBALON", "the game's window", timeout=15)
+        desktop.hear_window(game)
         desktop.settle()
         player = Player(desktop, game)
         for name in args.check or CHECKS:
