@@ -53,6 +53,15 @@ void TMainForm::FormDestroy(QObject *) {
     FreeTable();
 }
 
+void TMainForm::TakeRowKeys(TBitBtn *Button) {
+    Button->OnKeyDown = [this](TBitBtn *sender, QKeyEvent *key) {
+        RowButtonKeyDown(sender, key);
+    };
+    Button->OnEnter = [this](TBitBtn *sender, Qt::FocusReason reason) {
+        RowButtonEnter(sender, reason);
+    };
+}
+
 void TMainForm::CreateTable() {
     const int u = ButWidth;
     Rng().Randomize();
@@ -71,6 +80,7 @@ void TMainForm::CreateTable() {
     StringGridResults->SetColWidth(0, CheckedMul(3, u) - StringGridResults->GridLineWidth());
     StringGridResults->SetColWidth(1, StringGridResults->ClientWidth()
                                           - StringGridResults->ColWidth(0));
+    BestEverList->setGeometry(StringGridResults->geometry());
 
     for (int X = 1; X <= 10; ++X)
         for (int Y = 1; Y <= 10; ++Y)
@@ -85,6 +95,8 @@ void TMainForm::CreateTable() {
             button->SetTag(CellIndex(X, Y));
             button->SetCaption(QString::number(CellIndex(X, Y)));
             TryPicture(QStringLiteral("CreateTable 1"), [button] { button->ClearGlyph(); });
+            // Checked while selected, for screen readers (UpdateCellName); it does not show.
+            button->setCheckable(true);
             SetCellValue(CellIndex(X, Y), 0);
             // The cells take the template's mouse, drag and keyboard handlers, never its click.
             button->CopyEventsFrom(*FieldButton);
@@ -103,6 +115,7 @@ void TMainForm::CreateTable() {
         NextBalls[i].Value = 0;
         UpdateNextBallName(i);
         button->SetAction(ActionShowResults);
+        TakeRowKeys(button);
         button->show();
     }
 
@@ -118,6 +131,7 @@ void TMainForm::CreateTable() {
         });
         TrackButtons[i].Value = 0;
         button->SetAction(ActionShowResults);
+        TakeRowKeys(button);
         button->show();
     }
 
@@ -134,6 +148,8 @@ void TMainForm::CreateTable() {
     LabelRes->move(PanelTrackBar->x(), labelsTop);
     LabelMax->move(PanelTrackBar->x() + PanelTrackBar->width() - LabelMax->width(), labelsTop);
     UpdateKeyCursor();
+    UpdateRowStops();
+    UpdateTrackNames();
 
     PanelBestEverEnter(nullptr);
 }
@@ -185,6 +201,8 @@ void TMainForm::ActionNewGameExecute(QObject *) {
     GameStartTick = Clock().GetTickCount();
     MoveBonus = 0;
     BonusTotal = 0;
+    LastMoveReport = QStringLiteral("new game");
+    LastDropReport.clear();
     ScoredMoves = 0;
     AvgMoveTime = 5000;
     NextSlots = 5;

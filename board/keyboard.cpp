@@ -158,7 +158,9 @@ bool TMainForm::BoardCovered() const {
 
 bool TMainForm::eventFilter(QObject *watched, QEvent *event) {
     if ((watched == PanelBestEver || watched == PanelGameOver)
-        && (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
+        && (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)) {
         UpdateKeyCursor();
+        UpdateRowStops();
+    }
     return QWidget::eventFilter(watched, event);
 }
