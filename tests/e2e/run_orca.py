@@ -649,7 +649,7 @@ def check_best_ever(player):
     log(f"a stop that opens the table: {said!r}")
     mark = desktop.mark()
     desktop.key("space")
-    said = desktop.wait_said(mark, r"Best Ever", "that the table has the focus")
+    desktop.wait_said(mark, r"Best Ever", "that the table has the focus")
     desktop.settle()
     log(f"the table opened: {desktop.said_since(mark)!r}")
     # The results file holds 300=Ann, 1200=Bob and 45=Cy: the table lists them best first, and
