@@ -50,6 +50,15 @@ void TMainForm::FormDestroy(QObject *) {
     FreeTable();
 }
 
+void TMainForm::TakeRowKeys(TBitBtn *Button) {
+    Button->OnKeyDown = [this](TBitBtn *sender, QKeyEvent *key) {
+        RowButtonKeyDown(sender, key);
+    };
+    Button->OnEnter = [this](TBitBtn *sender, Qt::FocusReason reason) {
+        RowButtonEnter(sender, reason);
+    };
+}
+
 void TMainForm::CreateTable() {
     const int u = ButWidth;
     Rng().Randomize();
@@ -68,6 +77,7 @@ void TMainForm::CreateTable() {
     StringGridResults->SetColWidth(0, CheckedMul(3, u) - StringGridResults->GridLineWidth());
     StringGridResults->SetColWidth(1, StringGridResults->ClientWidth()
                                           - StringGridResults->ColWidth(0));
+    BestEverList->setGeometry(StringGridResults->geometry());
 
     for (int Y = 1; Y <= 10; ++Y) {
         for (int X = 1; X <= 10; ++X) {
@@ -79,6 +89,8 @@ void TMainForm::CreateTable() {
             button->SetCaption(QString::number(CellIndex(X, Y)));
             RetryPictureThenGiveUp(QStringLiteral("CreateTable 1"),
                                    [button] { button->ClearGlyph(); });
+            // Checked while selected, for screen readers (UpdateCellName); it does not show.
+            button->setCheckable(true);
             SetCellValue(CellIndex(X, Y), 0);
             // The cells take the template's mouse, drag and keyboard handlers, never its click.
             button->CopyEventsFrom(*FieldButton);
@@ -99,6 +111,7 @@ void TMainForm::CreateTable() {
         NextBalls[i].Value = 0;
         UpdateNextBallName(i);
         button->SetAction(ActionShowResults);
+        TakeRowKeys(button);
         button->show();
     }
 
@@ -114,6 +127,7 @@ void TMainForm::CreateTable() {
         });
         TrackButtons[i].Value = 0;
         button->SetAction(ActionShowResults);
+        TakeRowKeys(button);
         button->show();
     }
 
@@ -130,6 +144,8 @@ void TMainForm::CreateTable() {
     LabelRes->move(PanelTrackBar->x(), labelsTop);
     LabelMax->move(PanelTrackBar->x() + PanelTrackBar->width() - LabelMax->width(), labelsTop);
     UpdateKeyCursor();
+    UpdateRowStops();
+    UpdateTrackNames();
 
     PanelBestEverEnter(nullptr);
 }
@@ -189,6 +205,8 @@ void TMainForm::ActionNewGameExecute(QObject *) {
     GameStartTick = Clock().GetTickCount();
     MoveBonus = 0;
     BonusTotal = 0;
+    LastMoveReport = QStringLiteral("new game");
+    LastDropReport.clear();
     ScoredMoves = 0;
     AvgMoveTime = 5000;
     NextSlots = 5;

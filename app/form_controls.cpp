@@ -82,6 +82,8 @@ TLabel *MakeLabel(QWidget *parent, const char *name, const Bounds &b, const QStr
 
 void TMainForm::CreateControls() {
     // The window: caption, the workspace colour, the 8 pt sans-serif that controls inherit.
+    // Readers find the window as a frame named by its title, and only the controls that show.
+    InstallAccessibleInterfaces();
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QLatin1String(DesignCaption));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -157,8 +159,24 @@ void TMainForm::CreateControls() {
     ListBox1->setEnabled(false);
     ListBox1->setSortingEnabled(false);
 
+    // The keyboard's and the screen reader's form of the table: its rows as a list that takes
+    // the focus. It lies under the table, which covers it whole, so nothing of it shows; the
+    // table itself takes the focus only by a click, and a reader finds the list in its place.
+    BestEverList = Place(new TListBox(PanelBestEver), "BestEverList", {35, 42, 350, 379}, true);
+    BestEverList->setAccessibleName(QStringLiteral("Best Ever"));
+    BestEverList->stackUnder(StringGridResults);
+    BestEverList->OnKeyDown = [this](TListBox *sender, QKeyEvent *key) {
+        BestEverListKeyDown(sender, key);
+    };
+    // The list stands for the table in the screen reader's tree too: the table's own interface
+    // lists its hidden header cells.
+    StringGridResults->setFocusPolicy(Qt::ClickFocus);
+    KeepOutOfAccessibleTree(StringGridResults);
+    PanelBestEver->setAccessibleName(QStringLiteral("Best Ever"));
+
     PanelGameOver = Place(new TPanel(this), "PanelGameOver", {98, 82, 233, 199}, true);
     PanelGameOver->setFont(SansFont(24, true));
+    PanelGameOver->setAccessibleName(QStringLiteral("Game Over"));
     SetColours(PanelGameOver, clWindowText(), clBtnFace(), true);
 
     Label6 = MakeLabel(PanelGameOver, "Label6", {50, 21, 133, 29}, "Game Over", true, true);
@@ -303,6 +321,9 @@ void TMainForm::CreateControls() {
     PanelGameOver->installEventFilter(this);
     // Whether the game-over panel's button was pressed by the mouse or by a key.
     BitBtnNewGame->installEventFilter(this);
+
+    // The status bar that only screen readers see (game/status_report.cpp).
+    StatusReport = new TAccessibleStatus(this);
 
     // The display-change watcher, with the design-time snapshot stored with the window.
     OrbDisplayChange1 = new TOrbDisplayChange(this);

@@ -7,6 +7,7 @@
 // dialog while the timers keep ticking.
 
 #include "board/rules/board_rules.h"
+#include "platform/accessibility.h"
 #include "platform/buttons.h"
 #include "platform/checked.h"
 #include "platform/controls.h"
@@ -16,6 +17,7 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QWidget>
 
 #include <cstdint>
@@ -59,6 +61,9 @@ public:
     TLabel *Label7 = nullptr;
     TStringGrid *StringGridResults = nullptr;
     QListWidget *ListBox1 = nullptr; // hidden mirror of the results file while one is recorded
+    // The table's rows as a list for the keyboard and screen readers, under the table (nothing
+    // of it shows).
+    TListBox *BestEverList = nullptr;
     TPanel *PanelGameOver = nullptr;
     TLabel *Label6 = nullptr;
     TImage *Image1 = nullptr;
@@ -103,6 +108,7 @@ public:
     QString PlayerName = QStringLiteral("Your Name Please");
     bool LabelsSwapped = false;
     int32_t TrackLevel = 0;
+    bool TrackAbove = false; // the steps show the share of the score that the old best makes up
     int32_t ButWidth = 38;
     // The lines of ListBox1 as the file's bytes (results/list_box.cpp): ListBox1 shows them.
     // Unsorted until the first confirmed name, sorted (sorted_lines.h) from then on.
@@ -126,6 +132,8 @@ public:
     void FreeTable();
     void ClearTable();
     void ActionNewGameExecute(QObject *Sender);
+    // A preview or track-bar button made at run time takes the keys of its row.
+    void TakeRowKeys(TBitBtn *Button);
 
     // ---- Cells (board/cells.cpp) --------------------------------------------------------
     TBitBtn *ButtonWithIndex(int32_t Index);
@@ -240,6 +248,38 @@ public:
     void UpdateNextBallName(int32_t Slot);
     // "Pause" while the button shows the running picture, "Resume" while it shows the paused one.
     void UpdatePauseName();
+    // The track bar and each of its steps say how far the game has come against the best.
+    void UpdateTrackNames();
+
+    // ---- The window's status for screen readers (game/status_report.cpp) ----------------
+    // A status bar that only screen readers see: the score, the best, the multiplier, the bonus,
+    // the next balls, whether play runs, and what the last move and the last drop did.
+    TAccessibleStatus *StatusReport = nullptr;
+    QString LastMoveReport;
+    QStringList LastDropReport; // one entry per dropped ball
+    void UpdateStatusReport();
+    // A line of Count balls of Colour cleared: told with the move (Scoring) or the last drop.
+    void ReportLine(int32_t Count, int32_t Colour, bool Scoring);
+    // The two bars say what they measure: the filled share of the board and the multiplier.
+    void UpdateBarNames(int32_t Free);
+
+    // ---- The preview row and the track bar by keys (board/button_rows.cpp) --------------
+    // Each row is one stop of the Tab key, at its cursor; the arrows, Home and End move the focus
+    // within the row's shown buttons; Space or Enter clicks the button (its action toggles the
+    // Best Ever table), and a table opened so takes the focus.
+    int32_t PreviewCursor = 1;
+    int32_t TrackCursor = 1;
+    QPointer<QWidget> TableOpener; // where the focus goes back when the keys put the table away
+    void RowButtonKeyDown(TBitBtn *Sender, QKeyEvent *Key);
+    void RowButtonEnter(TBitBtn *Sender, Qt::FocusReason Reason);
+    // Brings the rows' tab stops in line with their cursors; nothing the Best Ever table covers
+    // is a tab stop while it shows.
+    void UpdateRowStops();
+    void ToggleResultsByKeys(TBitBtn *Sender);
+    void BestEverListKeyDown(TListBox *Sender, QKeyEvent *Key);
+    // Puts the table's rows into BestEverList, one item a row; changes nothing when they are
+    // already there.
+    void FillBestEverList();
 
     // ---- Display change (app/display_reaction.cpp) --------------------------------------
     void OrbDisplayChange1BeforeDisplayChange(QObject *Sender, TSysParams *DT, TSysParams *RT,

@@ -5,6 +5,7 @@
 
 #include "app/main_form.h"
 #include "board/rules/cell_names.h"
+#include "game/rules/track_level.h"
 
 namespace {
 void Rename(QWidget *widget, const QString &name) {
@@ -15,7 +16,12 @@ void Rename(QWidget *widget, const QString &name) {
 
 void TMainForm::UpdateCellName(int32_t Index) {
     const TCell &cell = Field[CellX(Index)][CellY(Index)];
-    Rename(cell.Button, QString::fromStdString(CellName(Index, cell.Value, Index == SourceIndex)));
+    const bool selected = Index == SourceIndex;
+    Rename(cell.Button, QString::fromStdString(CellName(Index, cell.Value, selected)));
+    // A reader does not speak a new name of the focused cell, but it does speak a change of its
+    // checked state: the selected cell is the checked one. Qt tells of each change itself.
+    if (cell.Button && cell.Button->isChecked() != selected)
+        cell.Button->setChecked(selected);
 }
 
 void TMainForm::UpdateNextBallName(int32_t Slot) {
@@ -29,4 +35,12 @@ void TMainForm::UpdatePauseName() {
     const bool paused = BitBtnPause->HasGlyph()
                         && BitBtnPause->Glyph().cacheKey() == SpeedButtonVucko->Glyph().cacheKey();
     Rename(BitBtnPause, paused ? QStringLiteral("Resume") : QStringLiteral("Pause"));
+}
+
+// The names follow the pictures the steps show, which change only with the level (track_bar.cpp).
+void TMainForm::UpdateTrackNames() {
+    const QString track = QString::fromStdString(TrackName(TrackLevel, TrackAbove));
+    Rename(PanelTrackBar, track);
+    for (int i = 1; i <= 10; ++i)
+        Rename(TrackButtons[i].Button, track + QStringLiteral(", step ") + QString::number(i));
 }

@@ -2,6 +2,7 @@
 // previewed balls onto random free cells.
 
 #include "app/main_form.h"
+#include "board/rules/cell_names.h"
 #include "platform/system.h"
 
 // Draws NewBallCount new colours, centred over the board's ten columns; the slots beyond them
@@ -22,8 +23,14 @@ void TMainForm::ShowNextBalls() {
         slot.Button->move(CheckedAdd(base, CheckedMul(i - 1, u)), slot.Button->y());
         slot.Button->show();
     }
-    for (int32_t i = N + 1; i <= NextSlots; ++i)
+    for (int32_t i = N + 1; i <= NextSlots; ++i) {
+        // The keys stay in the row: a slot that goes with the focus hands it to the last ball.
+        if (NextBalls[i].Button->hasFocus() && N >= 1)
+            NextBalls[N].Button->setFocus(Qt::OtherFocusReason);
         NextBalls[i].Button->hide();
+    }
+    UpdateRowStops();
+    UpdateStatusReport();
 }
 
 // Puts the previewed balls onto the board one by one. Each ball goes through CheckLines without
@@ -53,6 +60,9 @@ void TMainForm::DropBalls() {
         if (slot.Value <= 0)
             slot.Value = Rng().Random(NextSlots) + 1;
         AssignButton(j, slot.Value);
+        if (i == 1)
+            LastDropReport.clear();
+        LastDropReport << QString::fromStdString(DropText(slot.Value, j));
         CheckLines(j, false);
         free = CountFreeCells();
         GameOver = free <= 0;

@@ -179,8 +179,10 @@ bool TMainForm::BoardCovered() const {
 
 bool TMainForm::eventFilter(QObject *watched, QEvent *event) {
     if ((watched == PanelBestEver || watched == PanelGameOver)
-        && (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
+        && (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)) {
         UpdateKeyCursor();
+        UpdateRowStops();
+    }
     // A press of the mouse on a cell or on the game-over panel's button leaves the keys (seen
     // here before the press does anything, even on the cell that has the focus already); a key
     // on that button takes them up again, so the new game it starts shows the cursor or not.

@@ -60,9 +60,11 @@ bool TMainForm::CheckLines(int32_t Index, bool Scoring) {
     if (lines > 1)
         Koef = CheckedMul(CheckedMul(Koef, lines), 3);
 
+    const int32_t colour = CellValue(Index);
     for (const TFound &s : searches) {
         if (!s.line.Found)
             continue;
+        ReportLine(s.line.Count, colour, Scoring);
         for (int32_t k = 0; k < s.line.Count; ++k)
             ClearButton(LineCellX(s.line, s.kind, k), LineCellY(s.line, s.kind, k));
         if (Scoring)

@@ -2,6 +2,7 @@
 // steps; a move that completes no line may bring new balls.
 
 #include "app/main_form.h"
+#include "board/rules/cell_names.h"
 #include "platform/retry.h"
 
 // The search works on a copy of the values, so the board never holds a -1 mark, not even when
@@ -17,6 +18,7 @@ bool TMainForm::CanReach(int32_t Source, int32_t Target) {
 bool TMainForm::MoveBall(int32_t Source, int32_t Target) {
     if (!CanReach(Source, Target))
         return false;
+    LastMoveReport = QString::fromStdString(MoveText(CellValue(Source), Source, Target));
     TBitBtn *from = ButtonWithIndex(Source);
     TBitBtn *to = ButtonWithIndex(Target);
     RetryPictureThenPassErrorOn(QStringLiteral("xxx7"), [from, to] {
@@ -33,5 +35,6 @@ bool TMainForm::MoveBall(int32_t Source, int32_t Target) {
         DropBalls();
     CurrentButton = nullptr;
     ResumeTimer();
+    UpdateStatusReport();
     return true;
 }

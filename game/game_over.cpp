@@ -22,6 +22,7 @@ void TMainForm::EndGame() {
     // preview drawn while paused shows more balls than the one that filled the board.
     for (int k = 1; k <= NextSlots; ++k)
         NextBalls[k].Button->hide();
+    UpdateStatusReport();
 
     // A results file that cannot be read or written is reported as any error is, but the player
     // still gets the game-over panel and the raised best score.

@@ -22,6 +22,7 @@ void TMainForm::UpdateStatus() {
     // A multiplier above 10 fills its bar.
     ProgressBarFull->SetPosition(CheckedSub(100, free));
     ProgressBarVrednost->SetPosition(Koef);
+    UpdateBarNames(free);
 
     // The labels above show this run's values; those below come after a refill or the end of the
     // game, so they include the refill's bonus and a best score the end has just raised.
@@ -35,4 +36,5 @@ void TMainForm::UpdateStatus() {
 
     LabelAvarage->SetCaption(QStringLiteral("Bonus ") + QString::number(BonusTotal));
     UpdateTrackBar(Score);
+    UpdateStatusReport();
 }

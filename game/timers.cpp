@@ -33,6 +33,7 @@ void TMainForm::Timer2Timer(QObject *) {
     BitBtnPause->SetGlyph(SpeedButtonGonzalez->Glyph());
     Timer1->SetInterval(DropInterval(MoveCount));
     Timer1->SetEnabled(true);
+    UpdateStatusReport();
 }
 
 void TMainForm::BitBtnPauseClick(QObject *Sender) {
@@ -54,6 +55,7 @@ void TMainForm::BitBtnPauseClick(QObject *Sender) {
         BitBtnPause->SetGlyph(SpeedButtonGonzalez->Glyph());
         ResumeTimer();
     }
+    UpdateStatusReport();
 }
 
 void TMainForm::StopTimer() {

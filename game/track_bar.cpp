@@ -36,6 +36,7 @@ void TMainForm::UpdateTrackBar(int32_t S) {
     if (track.Level == TrackLevel)
         return;
     TrackLevel = track.Level;
+    TrackAbove = track.Above;
     const int reached = track.Above ? ReachedAboveBest : ReachedBelowBest;
     const int open = track.Above ? OpenAboveBest : OpenBelowBest;
     for (int i = 1; i <= 10; ++i) {
@@ -47,6 +48,7 @@ void TMainForm::UpdateTrackBar(int32_t S) {
                                         step->SetGlyph(ImageList2->GetBitmap(picture));
                                     });
     }
+    UpdateTrackNames();
 }
 
 void TMainForm::SwapResultLabels() {

@@ -96,6 +96,9 @@ void TBitBtn::paintEvent(QPaintEvent *) {
     QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
+    // A checked button looks as an unchecked one: the board's cells are checked while selected,
+    // for screen readers, and mouse play keeps its look.
+    option.state &= ~QStyle::State_On;
     option.text.clear();
     option.icon = QIcon();
     painter.drawControl(QStyle::CE_PushButtonBevel, option);

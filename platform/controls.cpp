@@ -199,3 +199,17 @@ void TStringGrid::SetCell(int column, int row, const QString &text) {
     }
     it->setText(text);
 }
+
+TListBox::TListBox(QWidget *parent)
+    : QListWidget(parent) {}
+
+void TListBox::keyPressEvent(QKeyEvent *event) {
+    if (OnKeyDown) {
+        event->ignore();
+        RunHandler([this, event] { OnKeyDown(this, event); });
+        if (event->isAccepted())
+            return;
+        event->accept();
+    }
+    QListWidget::keyPressEvent(event);
+}

@@ -2,7 +2,9 @@
 // Small stand-ins for the framework's panels, pictures and grids.
 
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QProgressBar>
 #include <QTableWidget>
 
@@ -92,6 +94,18 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+};
+
+// A list whose keys a handler sees first: a handler that accepts a key takes it, any other key
+// gets the list's own handling.
+class TListBox : public QListWidget {
+    Q_OBJECT
+public:
+    explicit TListBox(QWidget *parent = nullptr);
+    std::function<void(TListBox *sender, QKeyEvent *event)> OnKeyDown;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 };
 
 // A grid of texts with one fixed column and one fixed row drawn in the header look.

@@ -18,6 +18,7 @@ void TMainForm::PanelBestEverEnter(QObject *) {
         // The table keeps what it showed.
         LowestBest = 1;
         BestScore = 100;
+        FillBestEverList();
         return;
     }
 
@@ -37,6 +38,7 @@ void TMainForm::PanelBestEverEnter(QObject *) {
     }
     LowestBest = lines.empty() ? 1 : StrToIntDef(SplitResult(lines.back()).ScoreText, 1);
     BestScore = StrToIntDef(StringGridResults->Cell(0, 0).toStdString(), 100);
+    FillBestEverList();
 }
 
 // The action of every preview ball and track-bar step, and of the pause button while the panel
@@ -51,4 +53,5 @@ void TMainForm::ActionShowResultsExecute(QObject *) {
     } else {
         PanelBestEver->lower();
     }
+    UpdateStatusReport();
 }

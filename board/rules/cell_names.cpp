@@ -12,15 +12,19 @@ std::string BallColourName(int32_t Colour) {
     return names[static_cast<size_t>(Colour - 1)];
 }
 
+std::string PlaceName(int32_t Index) {
+    return "row " + std::to_string(CellY(Index)) + ", column " + std::to_string(CellX(Index));
+}
+
+std::string BallName(int32_t Colour) {
+    if (const std::string colour = BallColourName(Colour); !colour.empty())
+        return colour + " ball";
+    // No colour of the game; said as a number rather than hidden.
+    return "ball " + std::to_string(Colour);
+}
+
 std::string CellName(int32_t Index, int32_t Value, bool Selected) {
-    std::string name
-        = "row " + std::to_string(CellY(Index)) + ", column " + std::to_string(CellX(Index)) + ": ";
-    if (Value < 1)
-        name += "empty";
-    else if (const std::string colour = BallColourName(Value); !colour.empty())
-        name += colour + " ball";
-    else // no colour of the game; said as a number rather than hidden
-        name += "ball " + std::to_string(Value);
+    std::string name = PlaceName(Index) + ": " + (Value < 1 ? "empty" : BallName(Value));
     if (Selected)
         name += ", selected";
     return name;
@@ -29,4 +33,19 @@ std::string CellName(int32_t Index, int32_t Value, bool Selected) {
 std::string NextBallName(int32_t Slot, int32_t Colour) {
     const std::string colour = BallColourName(Colour);
     return "next ball " + std::to_string(Slot) + ": " + (colour.empty() ? "none" : colour);
+}
+
+std::string MoveText(int32_t Colour, int32_t From, int32_t To) {
+    return (Colour < 1 ? std::string("nothing") : BallName(Colour)) + " from " + PlaceName(From)
+           + " to " + PlaceName(To);
+}
+
+std::string DropText(int32_t Colour, int32_t Index) {
+    return BallName(Colour) + " dropped at " + PlaceName(Index);
+}
+
+std::string LineText(int32_t Count, int32_t Colour) {
+    const std::string colour = BallColourName(Colour);
+    return "line of " + std::to_string(Count) + " " + (colour.empty() ? "" : colour + " ")
+           + "balls cleared";
 }

@@ -12,3 +12,9 @@ TTrackLevel TrackLevelFor(int32_t Score, int32_t Best) {
     result.Level = static_cast<int32_t>(std::clamp<int64_t>(level, 0, 10));
     return result;
 }
+
+std::string TrackName(int32_t Level, bool Above) {
+    const std::string level = std::to_string(Level) + " of 10";
+    return "best result track: "
+           + (Above ? "best passed, the best is " + level : level + " reached");
+}

@@ -3,6 +3,7 @@
 // lit track-bar steps.
 
 #include <cstdint>
+#include <string>
 
 struct TTrackLevel {
     // The score has passed the best: the score labels trade places and the steps show which share
@@ -17,3 +18,7 @@ struct TTrackLevel {
 // or a tenfold beyond 32 bits still lights only steps that exist.
 // A score of 0 or less lights no step (the track bar is not redrawn for it at all).
 TTrackLevel TrackLevelFor(int32_t Score, int32_t Best);
+
+// What the track bar shows, for a screen reader: "best result track: 3 of 10 reached" below the
+// best, "best result track: best passed, the best is 3 of 10" above it.
+std::string TrackName(int32_t Level, bool Above);

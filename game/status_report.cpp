@@ -1,0 +1,55 @@
+// The window's status for screen readers: what the labels, the preview and the pause button show,
+// and what the last move and the last drop did on the board, in one text that a reader's
+// status-bar command reads out. Nothing of it is drawn.
+
+#include "app/main_form.h"
+#include "board/rules/cell_names.h"
+
+void TMainForm::UpdateStatusReport() {
+    if (!StatusReport)
+        return;
+    QStringList parts;
+    parts << QStringLiteral("Score %1, best %2, multiplier x %3, bonus %4.")
+                 .arg(Score)
+                 .arg(BestScore)
+                 .arg(Koef)
+                 .arg(BonusTotal);
+    QStringList next;
+    for (int32_t i = 1; i <= NextSlots; ++i)
+        if (const TCell &slot = NextBalls[i]; slot.Button && !slot.Button->isHidden())
+            next << QString::fromStdString(BallColourName(slot.Value));
+    parts << QStringLiteral("Next balls: %1.")
+                 .arg(next.isEmpty() ? QStringLiteral("none") : next.join(QStringLiteral(", ")));
+    if (GameOver)
+        parts << QStringLiteral("Game over.");
+    else if (!Running)
+        parts << QStringLiteral("Paused.");
+    else if (PanelBestEver->isVisibleTo(this))
+        parts << QStringLiteral("Drops held while the Best Ever table is open.");
+    else
+        parts << QStringLiteral("Playing.");
+    if (!LastMoveReport.isEmpty())
+        parts << QStringLiteral("Last move: %1.").arg(LastMoveReport);
+    if (!LastDropReport.isEmpty())
+        parts << QStringLiteral("Last drop: %1.").arg(LastDropReport.join(QStringLiteral("; ")));
+    StatusReport->SetText(parts.join(QLatin1Char(' ')));
+}
+
+void TMainForm::ReportLine(int32_t Count, int32_t Colour, bool Scoring) {
+    const QString line = QString::fromStdString(LineText(Count, Colour));
+    QString &told = !Scoring && !LastDropReport.isEmpty() ? LastDropReport.last() : LastMoveReport;
+    told += (told.isEmpty() ? QString() : QStringLiteral("; ")) + line;
+}
+
+void TMainForm::UpdateBarNames(int32_t Free) {
+    const int32_t taken = 100 - Free;
+    const QString full
+        = QStringLiteral("board filled: %1 of 100 cells, %2 free").arg(taken).arg(Free);
+    if (ProgressBarFull->accessibleName() != full)
+        ProgressBarFull->setAccessibleName(full);
+    // A multiplier above 10 fills its bar.
+    const QString multiplier = Koef <= 10 ? QStringLiteral("multiplier: %1 of 10").arg(Koef)
+                                          : QStringLiteral("multiplier: %1, above 10").arg(Koef);
+    if (ProgressBarVrednost->accessibleName() != multiplier)
+        ProgressBarVrednost->setAccessibleName(multiplier);
+}
