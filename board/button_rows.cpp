@@ -19,8 +19,7 @@ struct TButtonRow {
     int32_t *Cursor = nullptr;
 };
 
-template<int32_t N>
-bool Holds(const TRangeArray<TCell, 1, N> &row, const TBitBtn *button) {
+template<int32_t N> bool Holds(const TRangeArray<TCell, 1, N> &row, const TBitBtn *button) {
     for (const TCell &cell : row)
         if (cell.Button == button)
             return true;

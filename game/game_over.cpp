@@ -34,6 +34,7 @@ void TMainForm::EndGame() {
 
     if (Score > BestScore)
         BestScore = Score;
+    UpdateStatusReport(); // with the best that the game may just have raised
 
     PanelGameOver->show();
     PanelGameOver->raise();

@@ -118,5 +118,5 @@ void InstallAccessibleInterfaces() {
         QAccessible::installFactory(Interfaces);
         return true;
     }();
-    (void) installed;
+    (void)installed;
 }

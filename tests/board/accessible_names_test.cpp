@@ -34,6 +34,14 @@ TEST(CellNames, sayThePlaceTheColourAndTheSelection) {
     EXPECT_EQ(NextBallName(5, 0), "next ball 5: none");
     EXPECT_EQ(BallColourName(0), "");
     EXPECT_EQ(BallColourName(6), "");
+    // What the status bar tells of moves, drops and lines.
+    EXPECT_EQ(MoveText(3, CellIndex(5, 6), CellIndex(5, 3)),
+              "red ball from row 6, column 5 to row 3, column 5");
+    EXPECT_EQ(MoveText(0, 0, 99), "nothing from row 1, column 1 to row 10, column 10");
+    EXPECT_EQ(DropText(5, CellIndex(5, 2)), "violet ball dropped at row 2, column 5");
+    EXPECT_EQ(DropText(7, 0), "ball 7 dropped at row 1, column 1");
+    EXPECT_EQ(LineText(6, 2), "line of 6 olive balls cleared");
+    EXPECT_EQ(LineText(5, 0), "line of 5 balls cleared");
 }
 
 namespace {

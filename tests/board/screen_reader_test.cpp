@@ -163,10 +163,8 @@ TEST_F(ScreenReaderTest, thePreviewRowAndTheTrackBarAreOneTabStopEachWithArrowsI
     TabUntil([&](QWidget *w) { return IsTrackStep(w); });
     EXPECT_EQ(Focus(), f.TrackButtons[1].Button);
     const Step trackSteps[] = {
-        {Qt::Key_Right, f.TrackButtons[2].Button},
-        {Qt::Key_End, f.TrackButtons[10].Button},
-        {Qt::Key_Right, f.TrackButtons[10].Button},
-        {Qt::Key_Left, f.TrackButtons[9].Button},
+        {Qt::Key_Right, f.TrackButtons[2].Button},  {Qt::Key_End, f.TrackButtons[10].Button},
+        {Qt::Key_Right, f.TrackButtons[10].Button}, {Qt::Key_Left, f.TrackButtons[9].Button},
         {Qt::Key_Home, f.TrackButtons[1].Button},
     };
     for (const Step &step : trackSteps) {
@@ -267,10 +265,9 @@ TEST_F(ScreenReaderTest, everyObjectInTheTreeIsShownAndNamedAndTheWindowIsAFrame
                 EXPECT_NE(Text(face), "") << face->role() << " " << w->metaObject()->className();
             }
         });
-        for (QObject *hidden :
-             std::initializer_list<QObject *>{f.Label1, f.Label2, f.Label3, f.Label4, f.FieldButton,
-                                              f.ListBox1, f.SpeedButtonGonzalez, f.SpeedButtonVucko,
-                                              f.Image21})
+        for (QObject *hidden : std::initializer_list<QObject *>{
+                 f.Label1, f.Label2, f.Label3, f.Label4, f.FieldButton, f.ListBox1,
+                 f.SpeedButtonGonzalez, f.SpeedButtonVucko, f.Image21})
             EXPECT_EQ(seen.count(hidden), 0u) << hidden->objectName().toStdString();
         // The list stands for the table, at its place.
         EXPECT_EQ(seen.count(f.BestEverList), tableShown ? 1u : 0u);
@@ -354,7 +351,8 @@ TEST_F(ScreenReaderTest, theStatusBarTellsTheScoreNextBallsPauseAndTheLastMoveDr
     EXPECT_FALSE(status->state().offscreen);
     EXPECT_EQ(status->parent()->object(), &f);
     auto expectStatusHas = [&](const std::string &part) {
-        EXPECT_NE(Status().find(part), std::string::npos) << "missing: " << part << "\n" << Status();
+        EXPECT_NE(Status().find(part), std::string::npos) << "missing: " << part << "\n"
+                                                          << Status();
     };
     expectStatusHas("Score 0, best 100, multiplier x " + std::to_string(f.Koef) + ", bonus 0.");
     std::string next = "Next balls: ";
@@ -391,7 +389,7 @@ TEST_F(ScreenReaderTest, theStatusBarTellsTheScoreNextBallsPauseAndTheLastMoveDr
         }
     }
     EXPECT_GT(dropped, 0);
-    (void) after;
+    (void)after;
 
     Key(Qt::Key_P);
     expectStatusHas("Paused.");

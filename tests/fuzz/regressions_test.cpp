@@ -66,21 +66,24 @@ void ReadAndSave(const std::string &name, const QByteArray &bytes) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << name;
     ASSERT_EQ(file.write(bytes), bytes.size()) << name;
     file.close();
-    const std::vector<std::string> lines = ReadResultsFile();
-    EXPECT_EQ(lines, SplitFileLines(
-                         std::string_view(bytes.constData(), static_cast<size_t>(bytes.size()))))
-        << name;
-    WriteResultsFile(lines);
-    EXPECT_EQ(ReadResultsFile(), lines) << name;
+    const TFileText text = ReadResultsFile();
+    const TFileText expected
+        = ReadFileText(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+    EXPECT_EQ(text.Lines, expected.Lines) << name;
+    EXPECT_EQ(text.Rest, expected.Rest) << name;
+    WriteResultsFile(text.Lines, text.Rest);
+    const TFileText again = ReadResultsFile();
+    EXPECT_EQ(again.Lines, text.Lines) << name;
+    EXPECT_EQ(again.Rest, text.Rest) << name;
     // The text shown for a line holds no NUL (it would cut the text short), and loses none of
     // its bytes but a NUL or a byte-order mark in front: UTF-8 when the line is UTF-8, else
     // Latin-1.
-    for (const std::string &line : lines) {
-        const QString text = DecodeResultLine(line);
-        EXPECT_FALSE(text.contains(QChar(u'\0'))) << name;
+    for (const std::string &line : text.Lines) {
+        const QString shown = DecodeResultLine(line);
+        EXPECT_FALSE(shown.contains(QChar(u'\0'))) << name;
         if (line.find('\0') != std::string::npos || line.rfind("\xEF\xBB\xBF", 0) == 0)
             continue;
-        const QByteArray back = IsValidUtf8(line) ? text.toUtf8() : text.toLatin1();
+        const QByteArray back = IsValidUtf8(line) ? shown.toUtf8() : shown.toLatin1();
         EXPECT_EQ(back.toStdString(), line) << name;
     }
 }
