@@ -2,6 +2,7 @@
 
 #include "platform/system.h"
 #include "results/results_file.h"
+#include "results/results_lock.h"
 #include "results/rules/file_lines.h"
 #include "tests/results/odd_files.h"
 #include "tests/support/doubles.h"
