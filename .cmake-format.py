@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Orbalon developers
+#
+# SPDX-License-Identifier: MIT
+
 # cmake-format's settings for the CMake files (./dev fmt): the same 100 columns as the C++.
 with section("format"):
     line_width = 100

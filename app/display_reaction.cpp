@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 // The window's answer to a new screen size: end the game and rebuild the board at a new cell
 // size, with the pictures resampled to fit. The watcher's own rescaling is always refused.
 #include "app/main_form.h"

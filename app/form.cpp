@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 // Start-up, the board's run-time buttons and the new game.
 
 #include "app/main_form.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 // The window's designed controls, built in one place that reads like the window's table of
 // controls: name, kind, parent, bounds, text, font, colour, visibility and handlers. The run-time
 // geometry of the controls that frame the board is set afterwards by CreateTable.

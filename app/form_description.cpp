@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 // The window's stored description: the values its components were given when the window was
 // designed, compiled in as a resource and read back through the components' stored properties.
 #include "app/main_form.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 // Orbalon: the entry. Sets the application title, creates the main window, runs the event loop.
 
 #include "app/main_form.h"

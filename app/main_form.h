@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // TMainForm: the game's one window and the map of the game. It declares the designed controls,
 // the buttons made at run time, the game state and every routine of the game. Each routine is

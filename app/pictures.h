@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The game's pictures, compiled in from assets/ (drawn by assets/draw_pictures).
 //

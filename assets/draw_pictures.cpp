@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 // Draws every picture of the game and writes them as PNG files into the folder given as the
 // first argument; with a second argument, also the desktop icon into that icon theme folder
 // (hicolor). The pictures are committed; run this (`cmake --build <dir> --target pictures`)

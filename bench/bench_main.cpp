@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 // ./dev bench: the rules and the window on Qt's offscreen platform (one 800 x 600 screen, as the
 // tests have), then the real programs measured from outside under Xvfb. Figures only.
 //

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Boards for the benchmarks, drawn as pictures and read by BoardFromPicture
 // (tests/support/board_picture.h, which also has the EmptyBoard).

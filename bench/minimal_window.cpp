@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 // The smallest Qt Widgets program with a window: the floor against which the game's start-up
 // time and memory are read. With --text the window also shows one line of text, which makes Qt
 // read the machine's font list and load a font: the share of the floor any window with words on

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The figure below which a share `p` (0..1) of the samples lie, by the nearest rank; the value
 // type's zero for no samples. Percentile(samples, 0.5) is the median.

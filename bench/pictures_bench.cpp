@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 // The pictures on screens of ordinary and of twice the pixel density (the argument): reading
 // every picture the window reads when it is made, and resampling the two image lists as a
 // display change does. A dense screen reads and resamples four times the pixels.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 // The board's rules per call: reachability and the line search on plain values.
 
 #include "bench/board_pictures.h"

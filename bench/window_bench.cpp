@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 // The window at work on the offscreen platform: a whole move made with the mouse (click on a
 // ball, click on a free cell reached by a path, the drop that follows, the repaint), and the
 // rebuild of the board after a display change.

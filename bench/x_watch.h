@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The benchmark's own small X client on its virtual display. It sees windows appear and watches
 // every drawing into them (the DAMAGE extension), reads their pixels, and presses the mouse into

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 // The names a screen reader reads: each cell's place and what it holds, the preview's colours and
 // the pause button's purpose. Qt tells the screen reader of a new name itself (an accessibility
 // event for the widget), but also of a name equal to the old one: a name is set only when it

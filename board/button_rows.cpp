@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 // The preview row and the track bar by keys. Each row is one stop of the Tab key, as the board
 // is: the focus lands on the row's cursor, the arrows, Home and End carry it along the row's shown
 // buttons, and Space or Enter clicks the button, whose action shows or hides the Best Ever table.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 // The board's cells: looking a cell up by its index, putting a ball on it, counting free cells.
 // Every look-up goes through Field's range test, so an index outside 0..99 raises ERangeError.
 

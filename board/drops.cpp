@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 // New balls: the preview of the next colours above the board, and the drop that puts the
 // previewed balls onto random free cells.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 // The right-button hint: pressing the right button on a cell hides the balls that a ball of the
 // current colour there would join into a line of five or more. Only visibility changes: a hidden
 // ball keeps its value and goes on counting for lines, reachability and free cells.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 // The left button on the board: one press serves both styles of moving a ball. The press starts
 // a drag at once and acts as the click; a release over a cell that accepts is the drop.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 // Playing with the keyboard. The board is one stop of the Tab key: the focus lands on the cell of
 // the keyboard cursor, the arrow keys carry the focus from cell to cell, and Space or Enter acts
 // on the cell exactly as a left click does, through the same press-and-release of the automatic

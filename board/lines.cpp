@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 // Lines of five or more equal balls through the cell that has just received a ball: finding,
 // clearing and scoring them.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 // Reachability and moving a ball. A ball moves only along free cells by horizontal and vertical
 // steps; a move that completes no line may bring new balls.
 

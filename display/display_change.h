@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The display-change watcher, a component placed on a form. At the form's first showing and at
 // every change of the screen configuration it compares the screen size with the one the form was

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Objects whose published properties travel with a form's stored description. A Q_PROPERTY
 // marked STORED is written and read back in the order of declaration; an object property holding

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 // Proportional rescaling of the watcher's form: its position and client size, then every control
 // from the last to the first, depth first, each container before its children, then the fonts.
 // Horizontal quantities scale by the ratio of the screen widths, vertical ones and fonts by the

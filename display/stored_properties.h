@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // A form's stored description as text: one line per stored property, its path and its value,
 // in the stored order ("OrbDisplayChange1.DesignTime.Form.ClientWidth = 429"); a binary

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Snapshots of the display and of one form: TScrParams (the screen), TFrmParams (a form's
 // geometry) and TSysParams (the window metrics and the five system fonts, with one of each of

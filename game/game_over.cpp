@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 // The end of a game, closing the window, the right-button restart prompt, and the game-over
 // panel's signature and the bonus label's diagnostic.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 // The status update: the pace of the game re-derived from the free space on the board after every
 // change of it.
 

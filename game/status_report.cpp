@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 // The window's status for screen readers: what the labels, the preview and the pause button show,
 // and what the last move and the last drop did on the board, in one text that a reader's
 // status-bar command reads out. Nothing of it is drawn.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 // The drop timer, the resume timer and the pause button. Timer1 drops the previewed balls by
 // itself, faster as the moves add up; Timer2 ends any pause within 20 seconds.
 //

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 // The score labels and the track bar under the board: how the running game compares with the best
 // recorded score.
 

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Orbalon developers
+#
+# SPDX-License-Identifier: MIT
+
 # Installing and packaging the game.
 #   cmake --install <build> --prefix <prefix>  gives bin/orbalon, the desktop entry, the icons,
 #                                               the AppStream metadata and the manual page under

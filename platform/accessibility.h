@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // What a screen reader finds in our windows, beyond what Qt's widgets tell it themselves:
 // windows are frames named by their title, panels and windows list only the controls that are

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The application object. An error that leaves an event handler (a click, a timer tick, a dialog
 // answer) is caught where events are dispatched, shown to the player, and the program goes on.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Buttons with pictures, in the shape the game expects: a Glyph (a picture or none), a Tag, a
 // Caption, an Action, and events that are plain functions (an unassigned event is skipped).

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Checked integers: the game's arithmetic raises an error instead of wrapping, and every array
 // index is tested. The error ends the event handler that caused it; the application's default

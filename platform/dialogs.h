@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The game's dialogs behind one interface: a message, the default error report, a Yes/No
 // confirmation, a text query and a notice that stays open while the game waits for something

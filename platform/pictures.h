@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Pictures: image lists of equally sized pictures with masks, and the seam in front of every
 // change of a button's picture, where tests make a change fail, so the game's message-and-retry

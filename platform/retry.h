@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The game's convention for picture failures: a failed step is reported with a message that
 // names the place, then tried again on the same button. Attempts are bounded (six, as for

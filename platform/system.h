@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The clock, the random numbers and the folder of "Results.txt": injectable, so tests fix time,
 // seed and where the results live (their stand-ins live with the tests, in

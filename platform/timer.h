@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // A timer as the game uses it: Enabled and Interval, a tick handler, no tick while disabled,
 // and setting the interval of a running timer starts its count again.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // A window's bounds as the player sees them: the outer frame, title bar and borders included.
 // They are read and written alike, so a window placed at the top of the screen keeps its title

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 // The Best Ever panel: the table of results sorted by score, and the two thresholds read with
 // it, BestScore (what the score labels and the track bar measure against) and LowestBest (what a
 // result must beat to be offered for the table).

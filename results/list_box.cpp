@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 // ListBox1: the hidden copy of the results file that a new result is added to before the file
 // is saved from it.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // "Results.txt" on disk, in the folder start-up chose for it (ResultsFolder: beside the
 // executable, or the player's data folder). Lines travel as the file's bytes; names are UTF-8,

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The lock beside "Results.txt" that keeps two running copies of the game from saving over each
 // other's results.

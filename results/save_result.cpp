@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 // Recording a result: a score above the lowest one in the file is offered, the player names it,
 // and the file is saved again from ListBox1 with the new line at its place in text order.
 

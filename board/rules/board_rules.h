@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The board's rules on plain values, with no window: cell addressing, reachability, the four line
 // searches, the hint's runs and the drop probe. Cell values: 0 free, 1..5 a ball of that colour,

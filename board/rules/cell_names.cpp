@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 #include "board/rules/cell_names.h"
 
 #include "board/rules/board_rules.h"

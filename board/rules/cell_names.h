@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // What a screen reader says for the board and the preview: the place of a cell and what it holds,
 // in the ball colours' own words. Plain text, no window.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The pace of the game on plain values: how many balls a drop brings and what a cleared ball is
 // worth for the free space left, the speed bonus of a quicker drop timer, the drop timer's

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // How far the running game has come against the best recorded score, in tenths: the number of
 // lit track-bar steps.

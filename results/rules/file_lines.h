@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // "Results.txt" as bytes and as lines. Lines are kept as the file's own bytes, so a line the game
 // did not write itself goes back to the file exactly as it came.

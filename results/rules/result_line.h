@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // One line of "Results.txt": the score in decimal, "=", the player's name. "=" separates the
 // two at its first occurrence, so a name may itself hold "=". Lines are the file's bytes.

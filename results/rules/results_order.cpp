@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 #include "results/rules/results_order.h"
 
 #include "results/rules/result_line.h"

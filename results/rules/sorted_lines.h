@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The hidden list the game saves the results file from (the Best Ever panel's ListBox1). Once
 // sorted it keeps its lines in case-insensitive text order of the whole lines, so the file lists

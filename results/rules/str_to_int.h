@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Reading a score the way the desktop framework's StrToInt reads a 32-bit signed integer.
 

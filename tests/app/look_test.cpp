@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 // What the player sees: the pictures in their roles and with their transparency, and the board as
 // the window really draws it.
 

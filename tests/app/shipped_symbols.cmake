@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Orbalon developers
+#
+# SPDX-License-Identifier: MIT
+
 cmake_minimum_required(VERSION 3.25)
 
 # The shipped game holds the game alone: none of these names may appear among the symbols of the

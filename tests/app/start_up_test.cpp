@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 // The window as it starts: its layout in cell units, the run-time buttons and the new game.
 
 #include "tests/support/form_fixture.h"

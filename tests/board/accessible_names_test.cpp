@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 // What a screen reader reads: each cell's place and content, the score labels, the pause button
 // and the preview, read through Qt's accessibility interfaces; and the accessibility events that
 // tell the reader which names changed.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The window fixture for the board's tests: boards drawn as pictures, the look of a cell, and
 // the look of the hint (which cells are hidden).

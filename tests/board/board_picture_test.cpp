@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 // The reader of the board pictures every board test is drawn with: a picture it cannot read
 // exactly stops the test that drew it, naming the fault, instead of becoming another board.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 // The board's rules on plain values: addressing, the four line searches, reachability, the
 // hint's runs and the drop probe. Boards are pictures (tests/support/board_picture.h).
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 // The board's cells in the window: looking them up, putting balls on them, counting free ones.
 
 #include "tests/board/board_fixture.h"

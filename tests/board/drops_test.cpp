@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 // New balls in the window: the preview above the board and the drop onto random free cells.
 
 #include "tests/board/board_fixture.h"

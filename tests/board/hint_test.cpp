@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 // The right-button hint on the real cell buttons: which balls it hides for which colour.
 
 #include "tests/board/board_fixture.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 // Clicks and drags with the left button on the real cell buttons, delivered through the window.
 
 #include "tests/board/board_fixture.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 // Playing with the keyboard alone: the cursor that Tab brings to the board, the arrows, Space
 // and Enter as a left click, P and the Pause key, F2, Escape; keys delivered through the window
 // to whatever has the focus, as a person's keyboard would.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 // Lines in the window: a move that completes lines clears them and scores, several at once
 // multiply the points, a dropped ball's lines vanish without score, and a cell whose picture
 // cannot be emptied is given up after six attempts.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 // Moving a ball in the window: reachability, the picture and value, the move counter and the
 // rule for when a move without a line brings new balls.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 // Playing by keys with a screen reader: the preview row and the track bar as one Tab stop each,
 // the Best Ever table opened and read by keys, the accessibility tree the reader walks (names,
 // roles, values, no hidden objects), the selected ball as a checked cell and the window's status

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 // The window's answer to a new screen size: the game ends, the board is rebuilt at a cell size
 // that follows the screen height, with the pictures resampled, and a new game starts.
 

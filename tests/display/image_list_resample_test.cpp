@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 // Re-creating an image list's pictures at a new size.
 
 #include "display/image_list_resample.h"

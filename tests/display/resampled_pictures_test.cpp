@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 // On an ordinary screen, larger cells after a display change get pictures made from the largest
 // drawing there is (the one drawn at twice the resolution), never blown up from the small one:
 // as sharp as on a dense screen, and at the designed size exactly as drawn.

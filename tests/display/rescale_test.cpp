@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 // Proportional rescaling of a form and its controls by the ratio of the screen sizes.
 
 #include "display/display_change.h"

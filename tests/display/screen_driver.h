@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // What happens around the window during a display change, played by the tests: the screen
 // changes size, a modal dialog is open meanwhile, time passes.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 // On a screen of twice the pixel density (an 800 x 600 screen with two device pixels to every
 // pixel each way) the window shows the pictures drawn for it, at its full resolution, and a
 // rebuild for a new screen size resamples those, not the ordinary ones.

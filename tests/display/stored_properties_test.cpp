@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 // The stored description: the main window's design-time snapshot, and reading and writing
 // stored properties through the same walk.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 // Snapshots of the screen, the window metrics and fonts, and a form's geometry.
 
 #include "display/stored_properties.h"

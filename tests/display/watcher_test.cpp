@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 // The display-change watcher: its owner, the first show, later notices, its messages and
 // events, its trace, and notices that arrive while a dialog is open.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 // A window's bounds are its outer frame both when they are read and when they are written, on a
 // screen where windows have frames: a window placed at the top of the screen keeps its title
 // bar on the screen.

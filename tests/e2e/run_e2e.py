@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The Orbalon developers
+#
+# SPDX-License-Identifier: MIT
+
 """End-to-end tests of the real orbalon binary.
 
 Every test starts its own Xvfb, copies the binary into a fresh temporary folder (the game keeps

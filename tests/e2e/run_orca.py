@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The Orbalon developers
+#
+# SPDX-License-Identifier: MIT
+
 """What a blind player hears: the real binary played by keys with the Orca screen reader listening.
 
 One run builds a small desktop of its own: a home, XDG folders and a runtime folder; an Xvfb on a

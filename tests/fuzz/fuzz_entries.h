@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The checks the fuzzers drive, one entry per target. Each takes any bytes and returns what went
 // wrong, or an empty text when everything held. The libFuzzer programs abort on a non-empty

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 // Every input the fuzzers ever crashed on (regressions/<target>/) and the hand-made seeds they
 // start from (corpus/<target>/) go through the same checks in the regular suite, and the kept
 // results files through the game's own reader and writer of "Results.txt".

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 #include "tests/fuzz/fuzz_entries.h"
 
 #include "results/rules/file_lines.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 // libFuzzer target: "Results.txt" as bytes (./dev fuzz).
 #include "tests/fuzz/fuzz_entries.h"
 

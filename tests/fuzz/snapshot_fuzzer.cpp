@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 // libFuzzer target: the display snapshot's stored description and its "Data" block
 // (./dev fuzz).
 #include "tests/fuzz/fuzz_entries.h"

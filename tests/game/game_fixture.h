@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The window fixture for the pacing and game-flow tests, with the boards they play on: the full
 // board without lines (FormTest::FullBoardWithoutLines) with a few gaps, or only its top rows.

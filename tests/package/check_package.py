@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The Orbalon developers
+#
+# SPDX-License-Identifier: MIT
+
 """The Debian package, built and installed the way a player gets the game.
 
 Runs `./dev package` (a Release build, CPack's DEB generator, lintian, desktop-file-validate and

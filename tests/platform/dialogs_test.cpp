@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 // The real wait notice: a modal Qt dialog that goes by itself when the wait is over, or when the
 // player presses its one button.
 

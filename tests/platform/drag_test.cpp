@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 // The automatic drag of buttons, driven through the window as real mouse input.
 
 #include "platform/buttons.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 // orb_results_folder_child MODE PROGRAM [KIND]: the start-up choice of the folder for
 // "Results.txt" for a game whose executable lies in PROGRAM, made in a process of its own, so a
 // test can run it as another user, inside a file system of its own, or kill it half way.

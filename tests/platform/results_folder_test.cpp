@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 // Where "Results.txt" lives: beside the executable unless the player may not write there, otherwise
 // in the player's data folder; decided at start by a probe that leaves nothing behind.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 // The Best Ever table and the thresholds read with it, and the action that shows it.
 
 #include "platform/application.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 // The results file's bytes as lines, and back.
 
 #include "results/rules/file_lines.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Things named "Results.txt" that are not an ordinary table: a FIFO, a link to a device, a sparse
 // file of gigabytes; and a disk that fills up. Real ones, made in a test's own folder.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 // One line of the results file: its two cells, its score, and the line a new result makes.
 
 #include "results/rules/result_line.h"

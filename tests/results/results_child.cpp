@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 // orb_results_child MODE FOLDER ...: a second copy of the game for the tests that need real
 // processes around "Results.txt" in FOLDER. It starts the way the game starts (the game's own
 // application object, FOLDER the folder where its results live) on the offscreen platform.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 // "Results.txt" on disk: bytes in and out, atomic saving and the errors.
 
 #include "platform/system.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 // The lock beside "Results.txt": whatever stands at its name, recording ends soon and says what is
 // there; a lock that no running copy holds is taken over; while a running copy holds it, the
 // window goes on and the player decides how long to wait. The other copies are

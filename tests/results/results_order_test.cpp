@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 // The order of the Best Ever table: higher scores first; unreadable lines keep their places.
 
 #include "results/rules/result_line.h"

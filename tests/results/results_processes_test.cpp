@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 // "Results.txt" between real processes: a save that runs into the file-size limit, two copies of
 // the game recording at once, a lock held by a live copy or left by a dead one, a save killed
 // half way, an ordinary player's tables and links. The other copy is orb_results_child

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 // The game saves "Results.txt" through a temporary file and a rename. A process killed at any
 // moment of a save leaves the old file or the new one, whole: never a mix, never a cut.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 // orb_save_loop FOLDER: saves "Results.txt" in FOLDER over and over through the game's own save,
 // each version different in its lines and its length, until it is killed. Version v holds
 // 200 + (v * 37) % 800 lines "<v>=Player <v> line <i>"; after each save the program prints the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 // Recording a result: which scores are offered, the name dialog, and the file saved after it.
 
 #include "platform/application.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 // ListBox1's lines: case-insensitive text order of whole lines once sorted.
 
 #include "results/rules/sorted_lines.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 // Reading a score as the framework's StrToInt does.
 
 #include "results/rules/str_to_int.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // A player bot that plays whole games through the real window on the offscreen platform: it
 // clicks and drags real cell buttons, right-clicks for the restart prompt, pauses, shows and

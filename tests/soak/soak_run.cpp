@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 // orb_soak [games] [seed]: the bot plays many games (1000 unless told) and prints the figures;
 // it fails when any invariant broke. ./dev soak runs it.
 

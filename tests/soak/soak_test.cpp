@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 // A short soak in the regular suite: the bot plays a few whole games and every invariant holds
 // after every event.
 

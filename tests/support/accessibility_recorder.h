@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // What a screen reader would be told, on the offscreen platform: while a recorder lives, Qt's
 // accessibility is switched on (as it is when a screen reader runs) and every accessibility event

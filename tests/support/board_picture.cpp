@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 #include "tests/support/board_picture.h"
 
 TPictureRows PictureRows(std::string_view picture, std::string_view cells) {

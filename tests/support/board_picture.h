@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Boards in tests and benchmarks are drawn as pictures: a raw string of ten lines of ten
 // characters, one a cell, '.' a free cell and '1'..'5' a ball of that colour. Keep them out of

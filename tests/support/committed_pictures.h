@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The pictures as they are committed in assets/pictures and compiled in, read without the
 // game's own loading code, to hold what the window shows against them.

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Orbalon developers
+#
+# SPDX-License-Identifier: MIT
+
 # The stand-ins for the desktop and the disk with the guard that installs them, and the reader of
 # board pictures: shared by the tests, the second copy of the game in tests/results and the
 # benchmarks. No GoogleTest in here, so a program with its own main can link it.

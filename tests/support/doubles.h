@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The stand-ins tests put in place of the desktop and the disk: scripted dialogs, a fixed
 // clock, a generator of queued and seeded numbers and picture changes that fail on demand. One

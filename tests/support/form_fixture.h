@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The window under test, with the test doubles installed (tests/support/doubles.h): scripted
 // dialogs, a fixed clock, a generator of queued and seeded numbers, picture faults on demand and

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Qt's offscreen platform with one 800 x 600 screen (its default would be 800 x 800 with frames
 // around windows) and a private runtime folder, for the tests and the benchmarks. Call before
