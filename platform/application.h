@@ -9,6 +9,7 @@
 #include <QApplication>
 
 #include <exception>
+#include <utility>
 
 class TApplication : public QApplication {
     Q_OBJECT
@@ -29,4 +30,16 @@ template<class Handler> void RunHandler(Handler &&handler) {
     } catch (const std::exception &error) {
         TApplication::HandleException(error);
     }
+}
+
+// Offers a key to a control's own key handler before the control's default keys. The handler
+// takes the key by accepting the event; then this returns true and the default keys are skipped.
+// A key it leaves goes on to the default keys, accepted again as Qt delivers it.
+template<class Handler> bool KeyTakenByHandler(QEvent *event, Handler &&handler) {
+    event->ignore();
+    RunHandler(std::forward<Handler>(handler));
+    if (event->isAccepted())
+        return true;
+    event->accept();
+    return false;
 }

@@ -299,13 +299,8 @@ void TBitBtn::mouseReleaseEvent(QMouseEvent *event) {
 }
 
 void TBitBtn::keyPressEvent(QKeyEvent *event) {
-    if (OnKeyDown) {
-        event->ignore();
-        RunHandler([this, event] { OnKeyDown(this, event); });
-        if (event->isAccepted())
-            return;
-        event->accept();
-    }
+    if (OnKeyDown && KeyTakenByHandler(event, [this, event] { OnKeyDown(this, event); }))
+        return;
     QPushButton::keyPressEvent(event);
 }
 

@@ -208,12 +208,7 @@ TListBox::TListBox(QWidget *parent)
     : QListWidget(parent) {}
 
 void TListBox::keyPressEvent(QKeyEvent *event) {
-    if (OnKeyDown) {
-        event->ignore();
-        RunHandler([this, event] { OnKeyDown(this, event); });
-        if (event->isAccepted())
-            return;
-        event->accept();
-    }
+    if (OnKeyDown && KeyTakenByHandler(event, [this, event] { OnKeyDown(this, event); }))
+        return;
     QListWidget::keyPressEvent(event);
 }
