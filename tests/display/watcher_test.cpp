@@ -103,8 +103,8 @@ protected:
     TOrbDisplayChange *watcher = nullptr;
 };
 
-const QString ToLarger = QStringLiteral("message DISPLAY CHANGE\r800 x 600 => 1024 x 768");
-const QString BeforeToLarger
+const QString ToLargerMessage = QStringLiteral("message DISPLAY CHANGE\r800 x 600 => 1024 x 768");
+const QString BeforeToLargerMessage
     = QStringLiteral("before 800x600 -> 1024x768 can resize 1 at 259,0,688,425");
 
 } // namespace
@@ -170,7 +170,8 @@ TEST_F(Watcher, firstShowOnTheDesignScreenChangesNothing) {
 TEST_F(Watcher, firstShowOnALargerScreenReportsTheChangeBeforeTheFormShows) {
     SetScreenSize(1024, 768);
     ShowForm();
-    EXPECT_EQ(log, (QStringList{ToLarger, BeforeToLarger, QStringLiteral("form shown")}));
+    EXPECT_EQ(log,
+              (QStringList{ToLargerMessage, BeforeToLargerMessage, QStringLiteral("form shown")}));
     // Measured against the screen now in use from here on.
     EXPECT_EQ(DesignSize(), QStringLiteral("1024x768"));
     EXPECT_EQ(watcher->DesignTime()->Form()->ClientWidth, 429);
@@ -217,7 +218,7 @@ TEST_F(Watcher, refusedRescaleStillReportsAndCapturesAnew) {
     };
     SetScreenSize(1024, 768);
     ShowForm();
-    EXPECT_EQ(log, (QStringList{ToLarger, BeforeToLarger,
+    EXPECT_EQ(log, (QStringList{ToLargerMessage, BeforeToLargerMessage,
                                 QStringLiteral("after 800x600 resized 0 at 10,20,439,445"),
                                 QStringLiteral("form shown")}));
     EXPECT_EQ(label->geometry(), QRect(100, 60, 100, 30));
@@ -231,7 +232,8 @@ TEST_F(Watcher, inactiveApplicationSeesTheMessageAgainAfterTheHandler) {
     };
     SetScreenSize(1024, 768);
     ShowForm();
-    EXPECT_EQ(log, (QStringList{ToLarger, BeforeToLarger, ToLarger, QStringLiteral("form shown")}));
+    EXPECT_EQ(log, (QStringList{ToLargerMessage, BeforeToLargerMessage, ToLargerMessage,
+                                QStringLiteral("form shown")}));
 }
 
 TEST_F(Watcher, errorInTheFirstCheckIsReportedAndTheFormStillShows) {
@@ -244,8 +246,9 @@ TEST_F(Watcher, errorInTheFirstCheckIsReportedAndTheFormStillShows) {
     };
     SetScreenSize(1024, 768);
     ShowForm();
-    EXPECT_EQ(log, (QStringList{ToLarger, BeforeToLarger, QStringLiteral("message Handler failed"),
-                                QStringLiteral("form shown")}));
+    EXPECT_EQ(
+        log, (QStringList{ToLargerMessage, BeforeToLargerMessage,
+                          QStringLiteral("message Handler failed"), QStringLiteral("form shown")}));
     EXPECT_TRUE(form->isVisible());
     EXPECT_FALSE(afterFired);
     EXPECT_EQ(DesignSize(), QStringLiteral("800x600"));
@@ -266,8 +269,8 @@ TEST_F(Watcher, errorInALaterCheckEndsTheEventAndKeepsTheDesignSnapshot) {
     };
     SetScreenSize(1024, 768);
     Deliver();
-    EXPECT_EQ(log,
-              (QStringList{ToLarger, BeforeToLarger, QStringLiteral("message Handler failed")}));
+    EXPECT_EQ(log, (QStringList{ToLargerMessage, BeforeToLargerMessage,
+                                QStringLiteral("message Handler failed")}));
     EXPECT_EQ(DesignSize(), QStringLiteral("800x600"));
 }
 
@@ -282,7 +285,8 @@ TEST_F(Watcher, freedTraceMemoIsForgotten) {
     allowResize = true; // a rescale traces every step
     SetScreenSize(1024, 768);
     ShowForm();
-    EXPECT_EQ(log, (QStringList{ToLarger, BeforeToLarger, QStringLiteral("form shown")}));
+    EXPECT_EQ(log,
+              (QStringList{ToLargerMessage, BeforeToLargerMessage, QStringLiteral("form shown")}));
     EXPECT_EQ(form->width(), 549);
 }
 
@@ -307,7 +311,8 @@ TEST_F(Watcher, changeDuringItsOwnMessageIsCheckedAtOnce) {
     SetScreenSize(1024, 768);
     Deliver();
     EXPECT_EQ(log, (QStringList{
-                       ToLarger, QStringLiteral("message DISPLAY CHANGE\r800 x 600 => 1280 x 1024"),
+                       ToLargerMessage,
+                       QStringLiteral("message DISPLAY CHANGE\r800 x 600 => 1280 x 1024"),
                        QStringLiteral("before 800x600 -> 1280x1024 can resize 1 at 259,0,688,425"),
                        QStringLiteral("before 1280x1024 -> 1280x1024 can resize 1 at "
                                       "259,0,688,425")}));
@@ -323,7 +328,7 @@ TEST_F(Watcher, changeDuringAnotherDialogWaitsUntilItCloses) {
     });
     EXPECT_TRUE(log.isEmpty());
     ASSERT_TRUE(WaitUntil([this] { return !log.isEmpty(); }));
-    EXPECT_EQ(log, (QStringList{ToLarger, BeforeToLarger}));
+    EXPECT_EQ(log, (QStringList{ToLargerMessage, BeforeToLargerMessage}));
 }
 
 TEST_F(Watcher, changeDuringTheHandlersDialogIsNotLost) {

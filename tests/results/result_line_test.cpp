@@ -12,7 +12,7 @@
 #include <string>
 
 namespace {
-struct SplitCase {
+struct ResultSplitCase {
     const char *line;
     const char *score;
     const char *name;
@@ -20,7 +20,7 @@ struct SplitCase {
 } // namespace
 
 TEST(SplitResult, splitsAtTheFirstEqualsSignAndShowsZeroForUnreadableScores) {
-    const SplitCase cases[] = {
+    const ResultSplitCase cases[] = {
         {"300=Ann", "300", "Ann"},
         {"1200=Bob", "1200", "Bob"},
         {"500=", "500", ""},
@@ -36,7 +36,7 @@ TEST(SplitResult, splitsAtTheFirstEqualsSignAndShowsZeroForUnreadableScores) {
         {"12 =Ann", "12 ", "0"},
         {"Ann=300", "Ann", "0"},
     };
-    for (const SplitCase &c : cases) {
+    for (const ResultSplitCase &c : cases) {
         const TResultTexts texts = SplitResult(c.line);
         EXPECT_EQ(texts.ScoreText, c.score) << c.line;
         EXPECT_EQ(texts.NameText, c.name) << c.line;
