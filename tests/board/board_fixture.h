@@ -9,6 +9,8 @@
 #include "tests/support/form_fixture.h"
 
 #include <QImage>
+#include <QTest>
+#include <QWindow>
 
 // A 1 at (2,2), a 2 at (5,5), and a free cell at (9,9) walled in by 3s; and the same board once
 // the 1 has moved to (2,5). The click and keyboard tests play on it.
@@ -65,6 +67,19 @@ protected:
         f.DestIndex = -1;
         dialogs.records.clear();
         return f;
+    }
+
+    // The window on a board for playing by keys: moves bring no drop of their own, and the
+    // window is active, so the keys reach it.
+    TMainForm &MakeKeyboardBoard(std::string_view picture = WalledCellBoard) {
+        TMainForm &f = MakeBoard(picture);
+        f.MoveCount = 100;
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
+        return f;
+    }
+    // One key pressed and released on the window, as a player's keyboard sends it.
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(Form().windowHandle(), key, modifiers);
     }
 
     // The board's hidden cell buttons as a picture: 'x' hidden, '.' shown.

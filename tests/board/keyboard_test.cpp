@@ -22,15 +22,6 @@
 
 class KeyboardTest : public BoardTest {
 protected:
-    TMainForm &Start() {
-        TMainForm &f = MakeBoard(WalledCellBoard);
-        f.MoveCount = 100; // moves bring no drop of their own
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
-        return f;
-    }
-    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTest::keyClick(Form().windowHandle(), key, modifiers);
-    }
     void Keys(std::initializer_list<Qt::Key> keys) {
         for (Qt::Key key : keys)
             Key(key);
@@ -68,7 +59,7 @@ protected:
 };
 
 TEST_F(KeyboardTest, tabBringsTheFocusToTheCursorNearTheCentreAndThenLeavesTheBoard) {
-    TMainForm &f = Start();
+    TMainForm &f = MakeKeyboardBoard();
     EXPECT_EQ(QApplication::focusWidget(), f.BitBtnPause); // the designed order is kept
     Key(Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), Cell(5, 5));
@@ -84,7 +75,7 @@ TEST_F(KeyboardTest, tabBringsTheFocusToTheCursorNearTheCentreAndThenLeavesTheBo
 }
 
 TEST_F(KeyboardTest, arrowsHomeAndEndMoveTheCursorAndStopAtTheEdges) {
-    TMainForm &f = Start();
+    TMainForm &f = MakeKeyboardBoard();
     TabToBoard();
     struct Step {
         std::initializer_list<Qt::Key> keys;
@@ -116,7 +107,7 @@ TEST_F(KeyboardTest, arrowsHomeAndEndMoveTheCursorAndStopAtTheEdges) {
 }
 
 TEST_F(KeyboardTest, spaceOnABallThenEnterOnAReachableFreeCellMovesIt) {
-    TMainForm &f = Start();
+    TMainForm &f = MakeKeyboardBoard();
     TabToBoard();
     QSignalSpy clicked(Cell(2, 2), &QAbstractButton::clicked);
     Keys({Qt::Key_Left, Qt::Key_Left, Qt::Key_Left, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up});
@@ -142,7 +133,7 @@ TEST_F(KeyboardTest, spaceOnABallThenEnterOnAReachableFreeCellMovesIt) {
 }
 
 TEST_F(KeyboardTest, escapeDeselectsTheSelectedBall) {
-    TMainForm &f = Start();
+    TMainForm &f = MakeKeyboardBoard();
     TabToBoard();
     Key(Qt::Key_Space); // the 2 at (5,5)
     ASSERT_EQ(f.SourceIndex, CellIndex(5, 5));
@@ -160,7 +151,7 @@ TEST_F(KeyboardTest, escapeDeselectsTheSelectedBall) {
 }
 
 TEST_F(KeyboardTest, aWalledOffCellRefusesTheKeyMoveAndKeepsTheBallSelected) {
-    TMainForm &f = Start();
+    TMainForm &f = MakeKeyboardBoard();
     TabToBoard();
     Keys({Qt::Key_Home, Qt::Key_Right, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up}); // (2,2)
     Key(Qt::Key_Space);
@@ -177,7 +168,7 @@ TEST_F(KeyboardTest, aWalledOffCellRefusesTheKeyMoveAndKeepsTheBallSelected) {
 }
 
 TEST_F(KeyboardTest, pAndThePauseKeyPressThePauseButton) {
-    TMainForm &f = Start();
+    TMainForm &f = MakeKeyboardBoard();
     TabToBoard();
     ASSERT_TRUE(f.Timer1->Enabled());
     Key(Qt::Key_P);
@@ -192,7 +183,7 @@ TEST_F(KeyboardTest, pAndThePauseKeyPressThePauseButton) {
 }
 
 TEST_F(KeyboardTest, f2AsksForANewGameAndYesStartsOneLeavingTheDragAlone) {
-    TMainForm &f = Start();
+    TMainForm &f = MakeKeyboardBoard();
     TabToBoard();
     f.Score = 40;
     dialogs.confirmAnswers.push_back(true);
@@ -208,7 +199,7 @@ TEST_F(KeyboardTest, f2AsksForANewGameAndYesStartsOneLeavingTheDragAlone) {
 }
 
 TEST_F(KeyboardTest, f2AnsweredNoEndsTheGameAndClosesTheWindow) {
-    TMainForm &f = Start();
+    TMainForm &f = MakeKeyboardBoard();
     TabToBoard();
     Key(Qt::Key_F2);
     ASSERT_FALSE(dialogs.records.empty());
@@ -218,7 +209,7 @@ TEST_F(KeyboardTest, f2AnsweredNoEndsTheGameAndClosesTheWindow) {
 }
 
 TEST_F(KeyboardTest, keysDoNothingWhileTheBestEverTableCoversTheBoard) {
-    TMainForm &f = Start();
+    TMainForm &f = MakeKeyboardBoard();
     TabToBoard();
     Key(Qt::Key_Space); // the 2 at (5,5) selected
     f.ActionShowResultsExecute(f.NextBalls[1].Button);
@@ -252,7 +243,7 @@ TEST_F(KeyboardTest, keysDoNothingWhileTheBestEverTableCoversTheBoard) {
 }
 
 TEST_F(KeyboardTest, keysDoNothingOnACellBesideTheGameOverPanel) {
-    TMainForm &f = Start();
+    TMainForm &f = MakeKeyboardBoard();
     dialogs.inputAnswers.push_back(std::nullopt);
     f.EndGame();
     ASSERT_TRUE(f.PanelGameOver->isVisible());
@@ -268,7 +259,7 @@ TEST_F(KeyboardTest, keysDoNothingOnACellBesideTheGameOverPanel) {
 }
 
 TEST_F(KeyboardTest, aClickMovesTheCursorWithoutItsFrameAndTheNextKeyGoesOnFromThere) {
-    TMainForm &f = Start();
+    TMainForm &f = MakeKeyboardBoard();
     TabToBoard();
     Click(Cell(2, 2));
     EXPECT_EQ(f.KeyCursor, A);
@@ -286,7 +277,7 @@ TEST_F(KeyboardTest, aClickMovesTheCursorWithoutItsFrameAndTheNextKeyGoesOnFromT
 }
 
 TEST_F(KeyboardTest, keysWaitWhileTheMouseDragsABall) {
-    TMainForm &f = Start();
+    TMainForm &f = MakeKeyboardBoard();
     Press(Cell(2, 2)); // the drag of the 1 begins; the press selected it
     ASSERT_EQ(f.SourceIndex, A);
     Keys({Qt::Key_Space, Qt::Key_Escape, Qt::Key_Down});
@@ -372,7 +363,7 @@ TEST_F(KeyboardTest, theSelectedCellIsMarkedInKeyboardUseOnlyOnEveryColour) {
 }
 
 TEST_F(KeyboardTest, theMarkFollowsTheSelectionAndGoesWhenTheMouseTakesOver) {
-    TMainForm &f = Start();
+    TMainForm &f = MakeKeyboardBoard();
     TabToBoard();
     Keys({Qt::Key_Home, Qt::Key_Right, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Space});
     ASSERT_EQ(f.SourceIndex, A);
@@ -398,7 +389,7 @@ TEST_F(KeyboardTest, theMarkFollowsTheSelectionAndGoesWhenTheMouseTakesOver) {
 }
 
 TEST_F(KeyboardTest, newGameOnTheGameOverPanelPutsTheFocusOnTheBoard) {
-    TMainForm &f = Start();
+    TMainForm &f = MakeKeyboardBoard();
     TabToBoard();
     Key(Qt::Key_Right);
     f.EndGame();
@@ -420,7 +411,7 @@ TEST_F(KeyboardTest, newGameOnTheGameOverPanelPutsTheFocusOnTheBoard) {
 }
 
 TEST_F(KeyboardTest, f2AsksForANewGameWhereverTheFocusIsOnceTheGameIsOver) {
-    TMainForm &f = Start();
+    TMainForm &f = MakeKeyboardBoard();
     TabToBoard();
     const std::function<void()> focusOn[] = {
         [] {}, // the game-over panel's button, where the end of the game put it

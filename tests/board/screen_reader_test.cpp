@@ -32,15 +32,6 @@ QAccessibleInterface *Face(QObject *object) {
 
 class ScreenReaderTest : public BoardTest {
 protected:
-    TMainForm &Start(std::string_view picture = WalledCellBoard) {
-        TMainForm &f = MakeBoard(picture);
-        f.MoveCount = 100; // moves bring no drop of their own
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
-        return f;
-    }
-    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTest::keyClick(Form().windowHandle(), key, modifiers);
-    }
     QWidget *Focus() { return QApplication::focusWidget(); }
     bool IsPreview(QWidget *w) {
         for (int i = 1; i <= 5; ++i)
@@ -112,7 +103,7 @@ protected:
 };
 
 TEST_F(ScreenReaderTest, thePreviewRowAndTheTrackBarAreOneTabStopEachWithArrowsInside) {
-    TMainForm &f = Start();
+    TMainForm &f = MakeKeyboardBoard();
     const std::vector<QWidget *> stops = TabRound();
     EXPECT_EQ(std::count_if(stops.begin(), stops.end(), [&](QWidget *w) { return IsPreview(w); }),
               1);
@@ -165,7 +156,7 @@ TEST_F(ScreenReaderTest, thePreviewRowAndTheTrackBarAreOneTabStopEachWithArrowsI
 
 TEST_F(ScreenReaderTest, spaceOnEitherRowOpensTheTableFocusedOnItsRowsAndClosesIt) {
     WriteResults("300=Ann\r\n1200=Bob\r\n45=Cy\r\n");
-    TMainForm &f = Start();
+    TMainForm &f = MakeKeyboardBoard();
     const std::vector<std::string> rows = {"1200 points: Bob", "300 points: Ann", "45 points: Cy"};
     struct Opening {
         std::function<bool(QWidget *)> row;
@@ -210,7 +201,7 @@ TEST_F(ScreenReaderTest, spaceOnEitherRowOpensTheTableFocusedOnItsRowsAndClosesI
 
 TEST_F(ScreenReaderTest, theTableOpenedByKeysIsReadAfreshAsTheMouseReadsIt) {
     WriteResults("300=Ann\r\n");
-    TMainForm &f = Start();
+    TMainForm &f = MakeKeyboardBoard();
     // A result recorded since the last reading (by this copy of the game or another).
     WriteResults("300=Ann\r\n900=Dee\r\n");
     TabUntil([&](QWidget *w) { return IsPreview(w); });
@@ -223,7 +214,7 @@ TEST_F(ScreenReaderTest, theTableOpenedByKeysIsReadAfreshAsTheMouseReadsIt) {
 }
 
 TEST_F(ScreenReaderTest, anEmptyTableSaysSo) {
-    TMainForm &f = Start();
+    TMainForm &f = MakeKeyboardBoard();
     TabUntil([&](QWidget *w) { return IsTrackStep(w); });
     Key(Qt::Key_Space);
     ASSERT_TRUE(f.PanelBestEver->isVisible());
@@ -231,7 +222,7 @@ TEST_F(ScreenReaderTest, anEmptyTableSaysSo) {
 }
 
 TEST_F(ScreenReaderTest, everyObjectInTheTreeIsShownAndNamedAndTheWindowIsAFrameWithItsTitle) {
-    TMainForm &f = Start();
+    TMainForm &f = MakeKeyboardBoard();
     QAccessibleInterface *window = Face(&f);
     EXPECT_EQ(window->role(), QAccessible::Window);
     EXPECT_EQ(Text(window), "ORBALON");
@@ -267,7 +258,7 @@ TEST_F(ScreenReaderTest, everyObjectInTheTreeIsShownAndNamedAndTheWindowIsAFrame
 }
 
 TEST_F(ScreenReaderTest, theBarsAndTheTrackSayWhatTheyMeasureWithTheirValues) {
-    TMainForm &f = Start(LineBoard);
+    TMainForm &f = MakeKeyboardBoard(LineBoard);
     f.UpdateStatus(); // the bars show the pictured board
     const int taken = 100 - f.CountFreeCells();
     QAccessibleInterface *full = Face(f.ProgressBarFull);
@@ -299,7 +290,7 @@ TEST_F(ScreenReaderTest, theBarsAndTheTrackSayWhatTheyMeasureWithTheirValues) {
 }
 
 TEST_F(ScreenReaderTest, spaceOnABallChecksItsCellAndTheReaderIsToldOfEachToggle) {
-    TMainForm &f = Start();
+    TMainForm &f = MakeKeyboardBoard();
     TabUntil([&](QWidget *w) { return IsCell(w); });
     ASSERT_EQ(Focus(), Cell(5, 5)); // the 2
     QAccessibleInterface *cell = Face(Cell(5, 5));
@@ -332,7 +323,7 @@ TEST_F(ScreenReaderTest, spaceOnABallChecksItsCellAndTheReaderIsToldOfEachToggle
 }
 
 TEST_F(ScreenReaderTest, theStatusBarTellsTheScoreNextBallsPauseAndTheLastMoveDropAndLine) {
-    TMainForm &f = Start(LineBoard);
+    TMainForm &f = MakeKeyboardBoard(LineBoard);
     QAccessibleInterface *status = StatusBar();
     ASSERT_NE(status, nullptr) << "no status bar in the window";
     EXPECT_FALSE(status->state().invisible);
