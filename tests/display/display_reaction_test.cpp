@@ -58,8 +58,6 @@ protected:
     }
 };
 
-const QString ToLarger = QStringLiteral("message DISPLAY CHANGE\r800 x 600 => 1024 x 768");
-
 } // namespace
 
 TEST_F(DisplayReaction, firstShowOnTheDesignScreenKeepsTheBoard) {
@@ -76,7 +74,7 @@ TEST_F(DisplayReaction, firstShowOnALargerScreenRebuildsAtTheLargerCell) {
     SetScreenSize(1024, 768);
     MakeForm();
     // Once: an application bringing up its window counts as the active one.
-    EXPECT_EQ(Records(), QStringList{ToLarger});
+    EXPECT_EQ(Records(), QStringList{ToLargerMessage});
     ExpectRebuiltAt(49); // 48.64 rounded; 784 is not below 768
     EXPECT_EQ(Form().OrbDisplayChange1->DesignTime()->Screen1()->Height, 768);
 }
@@ -113,8 +111,9 @@ TEST_F(DisplayReaction, backToTheDesignScreenMakesThePicturesAgainFromTheLargest
     TMainForm &form = MakeForm();
     SetScreenSize(800, 600);
     Deliver();
-    EXPECT_EQ(Records(), (QStringList{ToLarger, QStringLiteral("message DISPLAY CHANGE\r1024 x 768 "
-                                                               "=> 800 x 600")}));
+    EXPECT_EQ(Records(),
+              (QStringList{ToLargerMessage, QStringLiteral("message DISPLAY CHANGE\r1024 x 768 "
+                                                           "=> 800 x 600")}));
     ExpectRebuiltAt(38); // 38.28 rounded
 
     // Pictures of 35, reduced from the drawings at twice the resolution: neither the ordinary
@@ -143,7 +142,7 @@ TEST_F(DisplayReaction, runningGameEndsAndItsScoreIsOfferedBeforeTheRebuild) {
     dialogs.inputAnswers.push_back(QStringLiteral("Ann"));
     SetScreenSize(1024, 768);
     Deliver();
-    EXPECT_EQ(Records().value(0), ToLarger);
+    EXPECT_EQ(Records().value(0), ToLargerMessage);
     EXPECT_EQ(Records().value(1), QStringLiteral("input Good|Enter Your Name|Your Name Please"));
     EXPECT_EQ(ReadResults(), QByteArray("10=Ann\r\n"));
     ExpectRebuiltAt(49);
@@ -186,7 +185,7 @@ TEST_F(DisplayReaction, changeDuringTheNameDialogOfAMoveWaitsForTheMoveToFinish)
 
     ASSERT_TRUE(WaitUntil([&form] { return form.ButWidth == 49; }));
     EXPECT_EQ(Records(), (QStringList{QStringLiteral("input Good|Enter Your Name|Your Name Please"),
-                                      ToLarger}));
+                                      ToLargerMessage}));
     EXPECT_EQ(ReadResults(), QByteArray("10=Ann\r\n"));
     ExpectRebuiltAt(49);
     EXPECT_TRUE(form.CurrentButton == nullptr

@@ -103,8 +103,7 @@ protected:
     TOrbDisplayChange *watcher = nullptr;
 };
 
-const QString ToLargerMessage = QStringLiteral("message DISPLAY CHANGE\r800 x 600 => 1024 x 768");
-const QString BeforeToLargerMessage
+const QString BeforeToLarger
     = QStringLiteral("before 800x600 -> 1024x768 can resize 1 at 259,0,688,425");
 
 } // namespace
@@ -170,8 +169,7 @@ TEST_F(Watcher, firstShowOnTheDesignScreenChangesNothing) {
 TEST_F(Watcher, firstShowOnALargerScreenReportsTheChangeBeforeTheFormShows) {
     SetScreenSize(1024, 768);
     ShowForm();
-    EXPECT_EQ(log,
-              (QStringList{ToLargerMessage, BeforeToLargerMessage, QStringLiteral("form shown")}));
+    EXPECT_EQ(log, (QStringList{ToLargerMessage, BeforeToLarger, QStringLiteral("form shown")}));
     // Measured against the screen now in use from here on.
     EXPECT_EQ(DesignSize(), QStringLiteral("1024x768"));
     EXPECT_EQ(watcher->DesignTime()->Form()->ClientWidth, 429);
@@ -218,7 +216,7 @@ TEST_F(Watcher, refusedRescaleStillReportsAndCapturesAnew) {
     };
     SetScreenSize(1024, 768);
     ShowForm();
-    EXPECT_EQ(log, (QStringList{ToLargerMessage, BeforeToLargerMessage,
+    EXPECT_EQ(log, (QStringList{ToLargerMessage, BeforeToLarger,
                                 QStringLiteral("after 800x600 resized 0 at 10,20,439,445"),
                                 QStringLiteral("form shown")}));
     EXPECT_EQ(label->geometry(), QRect(100, 60, 100, 30));
@@ -232,7 +230,7 @@ TEST_F(Watcher, inactiveApplicationSeesTheMessageAgainAfterTheHandler) {
     };
     SetScreenSize(1024, 768);
     ShowForm();
-    EXPECT_EQ(log, (QStringList{ToLargerMessage, BeforeToLargerMessage, ToLargerMessage,
+    EXPECT_EQ(log, (QStringList{ToLargerMessage, BeforeToLarger, ToLargerMessage,
                                 QStringLiteral("form shown")}));
 }
 
@@ -247,8 +245,8 @@ TEST_F(Watcher, errorInTheFirstCheckIsReportedAndTheFormStillShows) {
     SetScreenSize(1024, 768);
     ShowForm();
     EXPECT_EQ(
-        log, (QStringList{ToLargerMessage, BeforeToLargerMessage,
-                          QStringLiteral("message Handler failed"), QStringLiteral("form shown")}));
+        log, (QStringList{ToLargerMessage, BeforeToLarger, QStringLiteral("message Handler failed"),
+                          QStringLiteral("form shown")}));
     EXPECT_TRUE(form->isVisible());
     EXPECT_FALSE(afterFired);
     EXPECT_EQ(DesignSize(), QStringLiteral("800x600"));
@@ -269,7 +267,7 @@ TEST_F(Watcher, errorInALaterCheckEndsTheEventAndKeepsTheDesignSnapshot) {
     };
     SetScreenSize(1024, 768);
     Deliver();
-    EXPECT_EQ(log, (QStringList{ToLargerMessage, BeforeToLargerMessage,
+    EXPECT_EQ(log, (QStringList{ToLargerMessage, BeforeToLarger,
                                 QStringLiteral("message Handler failed")}));
     EXPECT_EQ(DesignSize(), QStringLiteral("800x600"));
 }
@@ -285,8 +283,7 @@ TEST_F(Watcher, freedTraceMemoIsForgotten) {
     allowResize = true; // a rescale traces every step
     SetScreenSize(1024, 768);
     ShowForm();
-    EXPECT_EQ(log,
-              (QStringList{ToLargerMessage, BeforeToLargerMessage, QStringLiteral("form shown")}));
+    EXPECT_EQ(log, (QStringList{ToLargerMessage, BeforeToLarger, QStringLiteral("form shown")}));
     EXPECT_EQ(form->width(), 549);
 }
 
@@ -328,7 +325,7 @@ TEST_F(Watcher, changeDuringAnotherDialogWaitsUntilItCloses) {
     });
     EXPECT_TRUE(log.isEmpty());
     ASSERT_TRUE(WaitUntil([this] { return !log.isEmpty(); }));
-    EXPECT_EQ(log, (QStringList{ToLargerMessage, BeforeToLargerMessage}));
+    EXPECT_EQ(log, (QStringList{ToLargerMessage, BeforeToLarger}));
 }
 
 TEST_F(Watcher, changeDuringTheHandlersDialogIsNotLost) {
