@@ -161,11 +161,18 @@ void TMainForm::FillBestEverList() {
         const QString name = StringGridResults->Cell(1, row);
         if (score.isEmpty() && name.isEmpty())
             continue;
-        rows << (name.isEmpty() ? QStringLiteral("%1 points").arg(score)
-                                : QStringLiteral("%1 points: %2").arg(score, name));
+        // The score as the table shows it; its number picks the plural form (a score that is
+        // not a number, from a hand-edited file, takes the form of 0).
+        const int points = score.toInt();
+        //: A row of the Best Ever table, for a screen reader; %1 is the score.
+        rows << (name.isEmpty()
+                     ? QCoreApplication::translate("Board", "%1 points", nullptr, points).arg(score)
+                     //: A row of the Best Ever table; %1 is the score, %2 the name.
+                     : QCoreApplication::translate("Board", "%1 points: %2", nullptr, points)
+                           .arg(score, name));
     }
     if (rows.isEmpty())
-        rows << QStringLiteral("no results yet");
+        rows << QCoreApplication::translate("Board", "no results yet");
     QStringList shown;
     for (int i = 0; i < BestEverList->count(); ++i)
         shown << BestEverList->item(i)->text();

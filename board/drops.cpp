@@ -66,7 +66,7 @@ void TMainForm::DropBalls() {
         AssignButton(j, slot.Value);
         if (i == 1)
             LastDropReport.clear();
-        LastDropReport << QString::fromStdString(DropText(slot.Value, j));
+        LastDropReport << QString::fromStdString(DropText(slot.Value, j, PlayersWords));
         CheckLines(j, false);
         free = CountFreeCells();
         GameOver = free <= 0;

@@ -22,7 +22,8 @@ bool TMainForm::CanReach(int32_t Source, int32_t Target) {
 bool TMainForm::MoveBall(int32_t Source, int32_t Target) {
     if (!CanReach(Source, Target))
         return false;
-    LastMoveReport = QString::fromStdString(MoveText(CellValue(Source), Source, Target));
+    LastMoveReport
+        = QString::fromStdString(MoveText(CellValue(Source), Source, Target, PlayersWords));
     TBitBtn *from = ButtonWithIndex(Source);
     TBitBtn *to = ButtonWithIndex(Target);
     RetryPictureThenPassErrorOn(QStringLiteral("xxx7"), [from, to] {

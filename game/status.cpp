@@ -16,7 +16,8 @@ void TMainForm::UpdateStatus() {
     const TPace pace = PaceFor(free, Running, Timer1->Interval());
     Koef = pace.Koef;
     NewBallCount = pace.NewBallCount;
-    LabelKoef->SetCaption(QStringLiteral("x ") + QString::number(Koef));
+    //: The multiplier label; %1 is the multiplier, e.g. "x 2".
+    LabelKoef->SetCaption(QCoreApplication::translate("Game", "x %1").arg(Koef));
 
     // The tick difference is modular: across a wrap of the 32-bit counter it is still the time
     // that has passed, never a negative number.
@@ -38,7 +39,8 @@ void TMainForm::UpdateStatus() {
         EndGame();
     }
 
-    LabelAvarage->SetCaption(QStringLiteral("Bonus ") + QString::number(BonusTotal));
+    //: The label of the time bonus earned so far.
+    LabelAvarage->SetCaption(QCoreApplication::translate("Game", "Bonus %1").arg(BonusTotal));
     UpdateTrackBar(Score);
     UpdateStatusReport();
 }

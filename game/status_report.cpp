@@ -13,7 +13,8 @@ void TMainForm::UpdateStatusReport() {
     if (!StatusReport)
         return;
     QStringList parts;
-    parts << QStringLiteral("Score %1, best %2, multiplier x %3, bonus %4.")
+    //: The status a screen reader reads out: the four numbers the window shows.
+    parts << QCoreApplication::translate("Game", "Score %1, best %2, multiplier x %3, bonus %4.")
                  .arg(Score)
                  .arg(BestScore)
                  .arg(Koef)
@@ -21,39 +22,50 @@ void TMainForm::UpdateStatusReport() {
     QStringList next;
     for (int32_t i = 1; i <= NextSlots; ++i)
         if (const TCell &slot = NextBalls[i]; slot.Button && !slot.Button->isHidden())
-            next << QString::fromStdString(BallColourName(slot.Value));
-    parts << QStringLiteral("Next balls: %1.")
-                 .arg(next.isEmpty() ? QStringLiteral("none") : next.join(QStringLiteral(", ")));
+            next << QString::fromStdString(BallColourName(slot.Value, PlayersWords));
+    //: %1 lists the colours of the balls in the preview row.
+    parts << QCoreApplication::translate("Game", "Next balls: %1.")
+                 .arg(next.isEmpty() ? QCoreApplication::translate("Game", "none", "no next balls")
+                                     //: Between two colours of the preview row.
+                                     : next.join(QCoreApplication::translate("Game", ", ")));
     if (GameOver)
-        parts << QStringLiteral("Game over.");
+        parts << QCoreApplication::translate("Game", "Game over.");
     else if (!Running)
-        parts << QStringLiteral("Paused.");
+        parts << QCoreApplication::translate("Game", "Paused.");
     else if (PanelBestEver->isVisibleTo(this))
-        parts << QStringLiteral("Drops held while the Best Ever table is open.");
+        parts << QCoreApplication::translate("Game",
+                                             "Drops held while the Best Ever table is open.");
     else
-        parts << QStringLiteral("Playing.");
+        parts << QCoreApplication::translate("Game", "Playing.");
     if (!LastMoveReport.isEmpty())
-        parts << QStringLiteral("Last move: %1.").arg(LastMoveReport);
+        //: %1 tells what the last move did.
+        parts << QCoreApplication::translate("Game", "Last move: %1.").arg(LastMoveReport);
     if (!LastDropReport.isEmpty())
-        parts << QStringLiteral("Last drop: %1.").arg(LastDropReport.join(QStringLiteral("; ")));
+        //: %1 lists the balls of the last drop.
+        parts << QCoreApplication::translate("Game", "Last drop: %1.")
+                     .arg(LastDropReport.join(QCoreApplication::translate("Game", "; ")));
     StatusReport->SetText(parts.join(QLatin1Char(' ')));
 }
 
 void TMainForm::ReportLine(int32_t Count, int32_t Colour, bool Scoring) {
-    const QString line = QString::fromStdString(LineText(Count, Colour));
+    const QString line = QString::fromStdString(LineText(Count, Colour, PlayersWords));
     QString &told = !Scoring && !LastDropReport.isEmpty() ? LastDropReport.last() : LastMoveReport;
-    told += (told.isEmpty() ? QString() : QStringLiteral("; ")) + line;
+    told += (told.isEmpty() ? QString() : QCoreApplication::translate("Game", "; ")) + line;
 }
 
 void TMainForm::UpdateBarNames(int32_t Free) {
     const int32_t taken = 100 - Free;
-    const QString full
-        = QStringLiteral("board filled: %1 of 100 cells, %2 free").arg(taken).arg(Free);
+    //: The bar of how full the board is, for a screen reader; %2 cells are free.
+    const QString full = QCoreApplication::translate(
+                             "Game", "board filled: %n of 100 cells, %2 free", nullptr, taken)
+                             .arg(Free);
     if (ProgressBarFull->accessibleName() != full)
         ProgressBarFull->setAccessibleName(full);
     // A multiplier above 10 fills its bar.
-    const QString multiplier = Koef <= 10 ? QStringLiteral("multiplier: %1 of 10").arg(Koef)
-                                          : QStringLiteral("multiplier: %1, above 10").arg(Koef);
+    //: The multiplier's bar, for a screen reader.
+    const QString multiplier
+        = Koef <= 10 ? QCoreApplication::translate("Game", "multiplier: %1 of 10").arg(Koef)
+                     : QCoreApplication::translate("Game", "multiplier: %1, above 10").arg(Koef);
     if (ProgressBarVrednost->accessibleName() != multiplier)
         ProgressBarVrednost->setAccessibleName(multiplier);
 }
