@@ -5,6 +5,7 @@
 #include "results/results_file.h"
 
 #include "platform/system.h"
+#include "platform/words.h"
 #include "results/rules/file_lines.h"
 
 #include <QByteArray>
@@ -30,7 +31,11 @@ namespace {
     const QString path = std::string_view(what) == "Cannot read" ? ResultsFileToRead()
                          : ResultsFolder().isEmpty() ? QString::fromLatin1(ResultsFileName)
                                                      : ResultsFilePath();
-    throw EResultsFileError(std::string(what) + " \"" + path.toStdString() + "\": " + reason);
+    //: An error; %1 is the results file, %2 why it failed.
+    throw EResultsFileError(Fill(std::string_view(what) == "Cannot read"
+                                     ? PlayersWords("Results", "Cannot read \"%1\": %2")
+                                     : PlayersWords("Results", "Cannot save \"%1\": %2"),
+                                 {path.toStdString(), reason}));
 }
 
 // The system's own words for an error number ("No space left on device", "File too large").
@@ -95,7 +100,8 @@ TTarget FindTarget(const QString &file, const char *what) {
         if (::lstat(path.constData(), &status) != 0) {
             if (errno == ENOENT && links > 0)
                 Fail(what,
-                     "it is a link to \"" + lastLink.toStdString() + "\", which does not exist");
+                     Fill(PlayersWords("Results", "it is a link to \"%1\", which does not exist"),
+                          {lastLink.toStdString()}));
             if (errno == ENOENT)
                 return Target(path, false, status);
             Fail(what, Reason(errno));
@@ -103,7 +109,9 @@ TTarget FindTarget(const QString &file, const char *what) {
         if (!S_ISLNK(status.st_mode))
             return Target(path, true, status);
         if (status.st_uid != ::geteuid() && status.st_uid != 0)
-            Fail(what, "it is a link made by another user, and the game does not follow it");
+            Fail(what, PlayersWords(
+                           "Results",
+                           "it is a link made by another user, and the game does not follow it"));
         if (links == 40) // as the system gives up on a chain of links
             Fail(what, Reason(ELOOP));
         QByteArray text(static_cast<qsizetype>(status.st_size > 0 ? status.st_size : 4096) + 1,
@@ -207,10 +215,12 @@ void MakeResultsFolder() {
     // has no home folder to hold a data folder.
     if (ResultsFolder().isEmpty())
         Fail("Cannot save",
-             "there is no home folder to keep it in (HOME is unset or not a full path)");
+             PlayersWords("Results", "there is no home folder to keep it in (HOME is unset or "
+                                     "not a full path)"));
     errno = 0;
     if (!QDir().mkpath(QFileInfo(ResultsFilePath()).absolutePath()))
-        Fail("Cannot save", errno != 0 ? Reason(errno) : "its folder cannot be made");
+        Fail("Cannot save",
+             errno != 0 ? Reason(errno) : PlayersWords("Results", "its folder cannot be made"));
 }
 
 QString ResultsFilePath() {
@@ -250,9 +260,9 @@ TFileText ReadResultsFile() {
         Fail("Cannot read", Reason(errno));
     // A FIFO, a device or a folder is no table: /dev/zero, for one, would never end.
     if (!S_ISREG(status.st_mode))
-        Fail("Cannot read", "not a regular file");
+        Fail("Cannot read", PlayersWords("Results", "not a regular file"));
     if (status.st_size > ResultsFileSizeLimit)
-        Fail("Cannot read", "the file is too large");
+        Fail("Cannot read", PlayersWords("Results", "the file is too large"));
 
     // Read up to one byte past the limit, so a file that grows while it is read is caught too.
     std::string bytes;
@@ -270,7 +280,7 @@ TFileText ReadResultsFile() {
         if (got == 0)
             break;
         if (static_cast<long long>(bytes.size()) > ResultsFileSizeLimit)
-            Fail("Cannot read", "the file is too large");
+            Fail("Cannot read", PlayersWords("Results", "the file is too large"));
     }
     return ReadFileText(bytes);
 }
@@ -279,13 +289,14 @@ void WriteResultsFile(const std::vector<std::string> &lines, std::string_view re
     const std::string bytes = FileBytes(lines, rest);
     // A file the reader refuses would lose the whole table at the next start.
     if (static_cast<long long>(bytes.size()) > ResultsFileSizeLimit)
-        Fail("Cannot save", "the file would be too large to be read again");
+        Fail("Cannot save",
+             PlayersWords("Results", "the file would be too large to be read again"));
     MakeResultsFolder();
     const TTarget target = FindTarget(ResultsFilePath(), "Cannot save");
     if (target.exists) {
         // A FIFO, a device or a folder is never replaced by a table.
         if (!S_ISREG(target.status.st_mode))
-            Fail("Cannot save", "not a regular file");
+            Fail("Cannot save", PlayersWords("Results", "not a regular file"));
         // A table the player may not write (he made it read-only, or it is another user's) is
         // not replaced, although the folder would let the rename do it. Root may write any.
         if (::faccessat(AT_FDCWD, target.path.constData(), W_OK, AT_EACCESS) != 0)

@@ -5,8 +5,10 @@
 #include "results/results_lock.h"
 
 #include "platform/dialogs.h"
+#include "platform/words.h"
 #include "results/results_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -44,7 +46,8 @@ constexpr int JustMadeMs = 50;
 constexpr int LooksPerTry = 10;
 
 [[noreturn]] void Refuse(const std::string &reason) {
-    throw EResultsFileError("Cannot save \"" + ResultsFilePath().toStdString() + "\": " + reason);
+    throw EResultsFileError(Fill(PlayersWords("Results", "Cannot save \"%1\": %2"),
+                                 {ResultsFilePath().toStdString(), reason}));
 }
 
 std::string LockPath() {
@@ -52,37 +55,47 @@ std::string LockPath() {
 }
 
 std::string LockName() {
-    return "its lock file \""
-           + QFileInfo(QString::fromStdString(LockPath())).fileName().toStdString() + "\"";
+    return QFileInfo(QString::fromStdString(LockPath())).fileName().toStdString();
+}
+
+// One of the lock's sentences, said in the player's language: %1 is the lock file's name, %2
+// the detail (the system's words for an error, a link's target).
+std::string AboutLock(const std::string &sentence, const std::string &detail = {}) {
+    return Fill(sentence, {LockName(), detail});
 }
 
 // What stands at the lock's name when QLockFile cannot have made it (`status` from lstat, so a
-// link is seen as a link), e.g. "is a folder, not a lock"; empty for a regular file of a lock's
-// size. Nothing here opens or follows anything: a FIFO or a device is never touched.
+// link is seen as a link), e.g. "its lock file ... is a folder, not a lock"; empty for a regular
+// file of a lock's size. Nothing here opens or follows anything: a FIFO or a device is never
+// touched.
 std::string NotALock(const struct stat &status) {
-    std::string what;
-    if (S_ISDIR(status.st_mode)) {
-        what = "is a folder";
-    } else if (S_ISFIFO(status.st_mode)) {
-        what = "is a FIFO";
-    } else if (S_ISLNK(status.st_mode)) {
+    const auto says = [](const char *sentence, const std::string &detail = {}) {
+        return AboutLock(PlayersWords("Results", sentence), detail);
+    };
+    if (S_ISDIR(status.st_mode))
+        return says(QT_TRANSLATE_NOOP("Results", "its lock file \"%1\" is a folder, not a lock"));
+    if (S_ISFIFO(status.st_mode))
+        return says(QT_TRANSLATE_NOOP("Results", "its lock file \"%1\" is a FIFO, not a lock"));
+    if (S_ISLNK(status.st_mode)) {
         char target[4096];
         const ssize_t size = ::readlink(LockPath().c_str(), target, sizeof target - 1);
-        what = "is a symbolic link";
         if (size > 0)
-            what += " to \"" + std::string(target, static_cast<size_t>(size)) + "\"";
-    } else if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode)) {
-        what = "is a device";
-    } else if (S_ISSOCK(status.st_mode)) {
-        what = "is a socket";
-    } else if (!S_ISREG(status.st_mode)) {
-        what = "is not a file";
-    } else if (status.st_size > LockSizeLimit) {
-        return "is too large to be a lock";
-    } else {
-        return {};
+            //: %2 is where the link points.
+            return says(QT_TRANSLATE_NOOP("Results", "its lock file \"%1\" is a symbolic link to "
+                                                     "\"%2\", not a lock"),
+                        std::string(target, static_cast<size_t>(size)));
+        return says(
+            QT_TRANSLATE_NOOP("Results", "its lock file \"%1\" is a symbolic link, not a lock"));
     }
-    return what + ", not a lock";
+    if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode))
+        return says(QT_TRANSLATE_NOOP("Results", "its lock file \"%1\" is a device, not a lock"));
+    if (S_ISSOCK(status.st_mode))
+        return says(QT_TRANSLATE_NOOP("Results", "its lock file \"%1\" is a socket, not a lock"));
+    if (!S_ISREG(status.st_mode))
+        return says(QT_TRANSLATE_NOOP("Results", "its lock file \"%1\" is not a file, not a lock"));
+    if (status.st_size > LockSizeLimit)
+        return says(QT_TRANSLATE_NOOP("Results", "its lock file \"%1\" is too large to be a lock"));
+    return {};
 }
 
 bool SameFile(const struct stat &a, const struct stat &b) {
@@ -105,7 +118,8 @@ TLockFileState RemoveIfLeftOver(const struct stat &seen) {
     if (fd < 0) {
         if (errno == ENOENT || errno == ELOOP)
             return TLockFileState::Changed;
-        Refuse(LockName() + " cannot be read: " + std::strerror(errno));
+        Refuse(AboutLock(PlayersWords("Results", "its lock file \"%1\" cannot be read: %2"),
+                         std::strerror(errno)));
     }
     const auto closeIt = qScopeGuard([fd] { ::close(fd); });
     struct stat opened {};
@@ -128,8 +142,10 @@ TLockFileState RemoveIfLeftOver(const struct stat &seen) {
     if (::lstat(path.c_str(), &now) != 0 || !SameFile(now, seen))
         return TLockFileState::Changed;
     if (::unlink(path.c_str()) != 0 && errno != ENOENT)
-        Refuse(LockName() + " is left over from a copy that has ended and cannot be removed: "
-               + std::strerror(errno));
+        Refuse(AboutLock(PlayersWords("Results",
+                                      "its lock file \"%1\" is left over from a copy that has "
+                                      "ended and cannot be removed: %2"),
+                         std::strerror(errno)));
     return TLockFileState::Changed;
 }
 } // namespace
@@ -156,8 +172,11 @@ TResultsLock::TResultsLock()
     // An error can not leave the notice's timer: it ends the wait and is thrown here.
     std::exception_ptr failure;
     const bool taken = Dialogs().WaitFor(
-        QStringLiteral("Another copy of Orbalon is saving its results.\rWaiting until it is done."),
-        QStringLiteral("Give Up"), [this, &failure] {
+        //: A notice while another running copy of the game saves the table; \r breaks the line.
+        QCoreApplication::translate("Results", "Another copy of Orbalon is saving its "
+                                               "results.\rWaiting until it is done."),
+        //: The notice's button: stop waiting, the result is not saved.
+        QCoreApplication::translate("Results", "Give Up"), [this, &failure] {
             try {
                 return TryTake();
             } catch (...) {
@@ -168,8 +187,10 @@ TResultsLock::TResultsLock()
     if (failure)
         std::rethrow_exception(failure);
     if (!taken)
-        throw EResultsWaitGivenUp("Cannot save \"" + ResultsFilePath().toStdString()
-                                  + "\": another copy of Orbalon is saving it");
+        throw EResultsWaitGivenUp(
+            Fill(PlayersWords("Results", "Cannot save \"%1\": %2"),
+                 {ResultsFilePath().toStdString(),
+                  PlayersWords("Results", "another copy of Orbalon is saving it")}));
 }
 
 TResultsLock::~TResultsLock() = default;
@@ -180,7 +201,9 @@ bool TResultsLock::TryTake() {
         struct stat status {};
         if (::lstat(path.c_str(), &status) != 0) {
             if (errno != ENOENT)
-                Refuse(LockName() + " cannot be looked at: " + std::strerror(errno));
+                Refuse(AboutLock(
+                    PlayersWords("Results", "its lock file \"%1\" cannot be looked at: %2"),
+                    std::strerror(errno)));
             // Nothing there: QLockFile makes the lock file, only if nothing is there still.
             errno = 0;
             if (lock_->tryLock(0))
@@ -192,12 +215,13 @@ bool TResultsLock::TryTake() {
             case QLockFile::PermissionError:
                 Refuse(std::strerror(error == EROFS ? EROFS : EACCES));
             default:
-                Refuse(error != 0 ? std::strerror(error) : "its lock file cannot be made");
+                Refuse(error != 0 ? std::strerror(error)
+                                  : PlayersWords("Results", "its lock file cannot be made"));
             }
         }
         const std::string odd = NotALock(status);
         if (!odd.empty())
-            Refuse(LockName() + " " + odd);
+            Refuse(odd);
         switch (RemoveIfLeftOver(status)) {
         case TLockFileState::Held:
             return false;
@@ -209,7 +233,7 @@ bool TResultsLock::TryTake() {
                 return true;
             if (lock_->error() == QLockFile::LockFailedError)
                 return false;
-            Refuse(LockName() + " cannot be taken");
+            Refuse(AboutLock(PlayersWords("Results", "its lock file \"%1\" cannot be taken")));
         }
     }
     return false;

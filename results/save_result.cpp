@@ -43,7 +43,9 @@ void TMainForm::SaveResult() {
         return;
 
     QString name = PlayerName;
-    if (!Dialogs().InputQuery(QStringLiteral("Good"), QStringLiteral("Enter Your Name"), name))
+    //: The title of the dialog that asks a player with a new best result for his name.
+    if (!Dialogs().InputQuery(QCoreApplication::translate("Results", "Good"),
+                              QCoreApplication::translate("Results", "Enter Your Name"), name))
         return;
     PlayerName = name;
 
@@ -56,7 +58,8 @@ void TMainForm::SaveResult() {
     } catch (const EResultsWaitGivenUp &) {
         // The player chose to stop waiting for another copy of the game: no error, but he must
         // know that this result is lost.
-        Dialogs().ShowMessage(QStringLiteral("Your score of %1 was not saved.").arg(Score));
+        Dialogs().ShowMessage(
+            QCoreApplication::translate("Results", "Your score of %1 was not saved.").arg(Score));
         return;
     }
     TFileText onDisk;
@@ -68,7 +71,11 @@ void TMainForm::SaveResult() {
         SortTextLines(ListBox1Lines);
     }
     // Confirming the prompt's own text records nothing, but the file is still saved, sorted.
-    if (CompareText(Utf8(PlayerName), "Enter Your Name") != 0)
+    // Neither the designed English nor the prompt as the player's language shows it.
+    if (CompareText(Utf8(PlayerName), "Enter Your Name") != 0
+        && CompareText(Utf8(PlayerName),
+                       Utf8(QCoreApplication::translate("Results", "Enter Your Name")))
+               != 0)
         AddTextLine(ListBox1Lines, ListBox1Sorted, ResultLine(Score, Utf8(PlayerName)));
     ShowListBox1();
     WriteResultsFile(ListBox1Lines, onDisk.Rest);
