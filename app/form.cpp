@@ -209,7 +209,8 @@ void TMainForm::ActionNewGameExecute(QObject *) {
     GameStartTick = Clock().GetTickCount();
     MoveBonus = 0;
     BonusTotal = 0;
-    LastMoveReport = QStringLiteral("new game");
+    //: The last move, for a screen reader, before the first move of a game.
+    LastMoveReport = QCoreApplication::translate("App", "new game");
     LastDropReport.clear();
     ScoredMoves = 0;
     AvgMoveTime = 5000;

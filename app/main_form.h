@@ -19,6 +19,7 @@
 #include "platform/rect.h"
 #include "platform/timer.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
@@ -109,7 +110,8 @@ public:
     uint32_t BonusTotal = 0;
     int32_t BestScore = 0;
     int32_t LowestBest = 0;
-    QString PlayerName = QStringLiteral("Your Name Please");
+    //: The name the dialog for a new best result offers at first.
+    QString PlayerName = QCoreApplication::translate("Results", "Your Name Please");
     bool LabelsSwapped = false;
     int32_t TrackLevel = 0;
     bool TrackAbove = false; // the steps show the share of the score that the old best makes up

@@ -1,0 +1,75 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
+#include "app/languages.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+namespace {
+// The game's translations, compiled in by translations/translations.cmake.
+const QString GameFolder = QStringLiteral(":/translations");
+
+// The names a desktop's language may go by in the files, most precise first: "pt-BR" gives
+// pt_BR and pt, "zh-Hant-TW" gives zh_TW and zh.
+QStringList FileNames(const QString &language) {
+    QStringList names;
+    const auto add = [&names](const QString &name) {
+        if (!name.isEmpty() && name != QLatin1String("C") && !names.contains(name))
+            names << name;
+    };
+    const QLocale locale(language);
+    if (locale.language() != QLocale::C)
+        add(locale.name());
+    QString name = language;
+    name.replace(QLatin1Char('-'), QLatin1Char('_'));
+    add(name.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0));
+    add(name.section(QLatin1Char('_'), 0, 0));
+    return names;
+}
+
+bool IsEnglish(const QString &name) {
+    return name == QLatin1String("en") || name.startsWith(QLatin1String("en_"));
+}
+} // namespace
+
+QStringList GameLanguages() {
+    QStringList languages;
+    for (const QString &file : QDir(GameFolder).entryList({QStringLiteral("orbalon_*.qm")}))
+        languages << file.mid(8, file.size() - 8 - 3);
+    languages.sort();
+    return languages;
+}
+
+QString InstallPlayersLanguage(QCoreApplication &app, const QStringList &wanted) {
+    // Qt's own translations would turn the layout right to left for Arabic, Hebrew and Persian;
+    // set once, the direction no longer follows the language.
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    for (const QString &language : wanted) {
+        for (const QString &name : FileNames(language)) {
+            if (IsEnglish(name))
+                return {};
+            auto game = new QTranslator(&app);
+            if (!game->load(QStringLiteral("orbalon_") + name, GameFolder)) {
+                delete game;
+                continue;
+            }
+            app.installTranslator(game);
+            // Qt's words for the same language; a Qt installed without them leaves its buttons
+            // English, the game's texts are translated all the same.
+            auto qt = new QTranslator(&app);
+            if (qt->load(QStringLiteral("qtbase_") + name,
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+                app.installTranslator(qt);
+            else
+                delete qt;
+            return name;
+        }
+    }
+    return {};
+}
