@@ -35,7 +35,7 @@
     <message>
         <source>New Game</source>
         <extracomment>The button on the game-over panel.</extracomment>
-        <translation>Neues Spiel</translation>
+        <translation>Neustart</translation>
     </message>
     <message>
         <source>About</source>
@@ -205,6 +205,14 @@
         <source>Confirm</source>
         <extracomment>The title of a question with the buttons Yes and No.</extracomment>
         <translation>Bestätigen</translation>
+    </message>
+</context>
+<context>
+    <name>Display</name>
+    <message>
+        <source>DISPLAY CHANGE<byte value="xd"/>%1 x %2 =&gt; %3 x %4</source>
+        <extracomment>The screen&apos;s size changed and the window is laid out anew: the old size, then the new one, in pixels; <byte value="xd"/> breaks the line.</extracomment>
+        <translation>BILDSCHIRM GEÄNDERT<byte value="xd"/>%1 x %2 =&gt; %3 x %4</translation>
     </message>
 </context>
 <context>

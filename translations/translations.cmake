@@ -13,8 +13,7 @@
 # (translations/translations.py update); `./dev test` checks them (translations/translations.py
 # check).
 find_program(
-  ORB_LRELEASE lrelease
-  PATHS ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS} /usr/lib/qt6/bin
+  ORB_LRELEASE lrelease PATHS ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS} /usr/lib/qt6/bin
   NO_DEFAULT_PATH REQUIRED
 )
 file(GLOB orb_ts_files CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/orbalon_*.ts)
@@ -32,6 +31,12 @@ foreach(ts IN LISTS orb_ts_files)
   list(APPEND orb_qm_files ${qm})
 endforeach()
 qt_add_resources(
-  orb_form "translations" PREFIX "/translations" BASE ${PROJECT_BINARY_DIR}/translations
-  FILES ${orb_qm_files}
+  orb_form
+  "translations"
+  PREFIX
+  "/translations"
+  BASE
+  ${PROJECT_BINARY_DIR}/translations
+  FILES
+  ${orb_qm_files}
 )

@@ -49,7 +49,8 @@ LUPDATE_OPTIONS = [
 SHOWN_BY = (
     "setText|SetCaption|setAccessibleName|setAccessibleDescription|setWindowTitle|setToolTip|"
     "setStatusTip|setWhatsThis|setLabelText|setPlaceholderText|addItem|addItems|ShowMessage|"
-    "ShowError|ConfirmYesNo|InputQuery|WaitFor|Rename|SetNamePattern|MakeLabel|TAction"
+    "ShowError|ConfirmYesNo|InputQuery|WaitFor|Rename|SetNamePattern|MakeLabel|TAction|"
+    "ShowDisplayMessage"
 )
 # Texts those calls take that are not words for a person, each with its reason.
 NOT_WORDS = {
@@ -146,7 +147,7 @@ def untranslated_texts():
                     text = literal.group(1)
                     if re.search(r"[A-Za-z]", text) and text not in NOT_WORDS:
                         line = source.count("\n", 0, match.start()) + 1
-                        found.append(f"{path.relative_to(ROOT)}:{line}: \"{text}\"")
+                        found.append(f'{path.relative_to(ROOT)}:{line}: "{text}"')
     return found
 
 
@@ -162,7 +163,7 @@ def incomplete_entries(ts):
         for message in context.iter("message"):
             source = message.findtext("source")
             translation = message.find("translation")
-            where = f"{name}: \"{source}\""
+            where = f'{name}: "{source}"'
             kind = translation.get("type") if translation is not None else "missing"
             if kind:
                 problems.append(f"{where} is {kind}")
@@ -176,7 +177,31 @@ def incomplete_entries(ts):
                 if not form or not form.strip():
                     problems.append(f"{where} has an empty translation")
                 elif placeholders(form) != placeholders(source):
-                    problems.append(f"{where}: the translation \"{form}\" changes the placeholders")
+                    problems.append(f'{where}: the translation "{form}" changes the placeholders')
+    return problems
+
+
+def untranslated_packaging():
+    """Languages the desktop entry and the AppStream metadata do not speak yet."""
+    problems = []
+    entry = (ROOT / "packaging" / "io.github.orbalon.Orbalon.desktop").read_text(encoding="utf-8")
+    metainfo = ElementTree.parse(ROOT / "packaging" / "io.github.orbalon.Orbalon.metainfo.xml")
+    component = metainfo.getroot()
+    lang = "{http://www.w3.org/XML/1998/namespace}lang"
+    english = [p for p in component.find("description").findall("p") if p.get(lang) is None]
+    for language in LANGUAGES:
+        for key in ("GenericName", "Comment", "Keywords"):
+            if not re.search(rf"^{key}\[{language}\]=\S", entry, re.M):
+                problems.append(f"desktop entry: {key}[{language}]")
+        if not [s for s in component.findall("summary") if s.get(lang) == language]:
+            problems.append(f"metainfo: summary in {language}")
+        translated = [
+            p for p in component.find("description").findall("p") if p.get(lang) == language
+        ]
+        if len(translated) != len(english):
+            problems.append(
+                f"metainfo: {len(translated)} of {len(english)} paragraphs in {language}"
+            )
     return problems
 
 
@@ -191,7 +216,9 @@ def check():
         for ts, copy in zip(present, copies):
             shutil.copyfile(ts, copy)
         lupdate(copies)
-        stale = [ts.name for ts, copy in zip(present, copies) if ts.read_bytes() != copy.read_bytes()]
+        stale = [
+            ts.name for ts, copy in zip(present, copies) if ts.read_bytes() != copy.read_bytes()
+        ]
     if stale:
         failures.append(
             "The sources' texts changed since these were refreshed (run ./dev translations, then "
@@ -203,6 +230,13 @@ def check():
             shown = "\n    ".join(problems[:8])
             more = f"\n    ... and {len(problems) - 8} more" if len(problems) > 8 else ""
             failures.append(f"{ts.name}: {len(problems)} to do\n    {shown}{more}")
+    packaging = untranslated_packaging()
+    if packaging:
+        failures.append(
+            f"Packaging texts to translate ({len(packaging)}):\n    "
+            + "\n    ".join(packaging[:8])
+            + (f"\n    ... and {len(packaging) - 8} more" if len(packaging) > 8 else "")
+        )
     untranslated = untranslated_texts()
     if untranslated:
         failures.append(
