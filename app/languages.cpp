@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -54,8 +55,14 @@ QString InstallPlayersLanguage(QCoreApplication &app, const QStringList &wanted)
         for (const QString &name : FileNames(language)) {
             if (IsEnglish(name))
                 return {};
+            // Exactly this name: QTranslator's own search would take orbalon_de for de_DE, and
+            // the name found decides Qt's translation too.
+            const QString file
+                = GameFolder + QStringLiteral("/orbalon_") + name + QStringLiteral(".qm");
+            if (!QFile::exists(file))
+                continue;
             auto game = new QTranslator(&app);
-            if (!game->load(QStringLiteral("orbalon_") + name, GameFolder)) {
+            if (!game->load(file)) {
                 delete game;
                 continue;
             }

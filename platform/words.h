@@ -54,8 +54,8 @@ private:
 inline std::string Fill(const std::string &text, std::initializer_list<std::string> args) {
     std::string out;
     for (size_t i = 0; i < text.size(); ++i) {
-        const size_t number = i + 1 < text.size() && text[i] == '%' ? size_t(text[i + 1] - '1')
-                                                                    : args.size();
+        const size_t number
+            = i + 1 < text.size() && text[i] == '%' ? size_t(text[i + 1] - '1') : args.size();
         if (number < args.size()) {
             out += *(args.begin() + number);
             ++i;
