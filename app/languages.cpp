@@ -6,7 +6,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -51,18 +50,18 @@ QString InstallPlayersLanguage(QCoreApplication &app, const QStringList &wanted)
     // Qt's own translations would turn the layout right to left for Arabic, Hebrew and Persian;
     // set once, the direction no longer follows the language.
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    const QStringList carried = GameLanguages();
     for (const QString &language : wanted) {
         for (const QString &name : FileNames(language)) {
             if (IsEnglish(name))
                 return {};
             // Exactly this name: QTranslator's own search would take orbalon_de for de_DE, and
             // the name found decides Qt's translation too.
-            const QString file
-                = GameFolder + QStringLiteral("/orbalon_") + name + QStringLiteral(".qm");
-            if (!QFile::exists(file))
+            if (!carried.contains(name))
                 continue;
             auto game = new QTranslator(&app);
-            if (!game->load(file)) {
+            if (!game->load(GameFolder + QStringLiteral("/orbalon_") + name
+                            + QStringLiteral(".qm"))) {
                 delete game;
                 continue;
             }

@@ -23,5 +23,5 @@ class QCoreApplication;
 // application is made and before any window.
 QString InstallPlayersLanguage(QCoreApplication &app, const QStringList &wanted);
 
-// The languages the game has a translation of ("de", "pt_BR", ...), sorted.
+// The languages the game carries a translation of ("de", "pt_BR", ...), sorted.
 QStringList GameLanguages();
