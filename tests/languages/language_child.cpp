@@ -20,9 +20,9 @@ int main(int argc, char **argv) {
     const QString installed = InstallPlayersLanguage(app, QLocale::system().uiLanguages());
     QMessageBox box(QMessageBox::Question, QString(), QString(),
                     QMessageBox::Yes | QMessageBox::No);
-    const QStringList lines = {installed, QCoreApplication::translate("App", "Best Ever"),
-                               box.button(QMessageBox::Yes)->text(),
-                               box.button(QMessageBox::No)->text()};
+    const QStringList lines
+        = {installed, QCoreApplication::translate("App", "Best Ever"),
+           box.button(QMessageBox::Yes)->text(), box.button(QMessageBox::No)->text()};
     std::fputs(lines.join(QLatin1Char('\n')).toUtf8().constData(), stdout);
     return 0;
 }

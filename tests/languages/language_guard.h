@@ -18,8 +18,7 @@ public:
     ~LanguageGuard() {
         // A translator leaves the application as it is deleted.
         for (QTranslator *translator :
-             QCoreApplication::instance()->findChildren<QTranslator *>(
-                 Qt::FindDirectChildrenOnly))
+             QCoreApplication::instance()->findChildren<QTranslator *>(Qt::FindDirectChildrenOnly))
             delete translator;
     }
     LanguageGuard(const LanguageGuard &) = delete;

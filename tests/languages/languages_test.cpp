@@ -37,16 +37,9 @@ struct LanguageCase {
     QString yes, no;   // the prompt's buttons: Qt's own words
 };
 
-const LanguageCase English = {"English",
-                              {},
-                              {},
-                              "Best Ever",
-                              "row 1, column 1: empty",
-                              "Pause",
-                              "Start New Game?",
-                              "Confirm",
-                              "&Yes",
-                              "&No"};
+const LanguageCase English
+    = {"English",         {},        {},     "Best Ever", "row 1, column 1: empty", "Pause",
+       "Start New Game?", "Confirm", "&Yes", "&No"};
 
 void PrintTo(const LanguageCase &c, std::ostream *out) {
     *out << c.what;
@@ -59,16 +52,9 @@ LanguageCase Like(const LanguageCase &texts, const char *what, const QStringList
     return c;
 }
 
-const LanguageCase German = {"German",
-                             {"de-DE", "de"},
-                             "de",
-                             "Bestenliste",
-                             "Zeile 1, Spalte 1: leer",
-                             "Pause",
-                             "Neues Spiel starten?",
-                             "Bestätigen",
-                             "&Ja",
-                             "&Nein"};
+const LanguageCase German
+    = {"German", {"de-DE", "de"},        "de",         "Bestenliste", "Zeile 1, Spalte 1: leer",
+       "Pause",  "Neues Spiel starten?", "Bestätigen", "&Ja",         "&Nein"};
 
 const LanguageCase LanguageCases[] = {
     German,
@@ -189,8 +175,7 @@ TEST_F(FormTest, thePointsOfTheBestEverTableTakeTheirLanguagesPluralForms) {
     const Case cases[] = {
         {{"pl"}, {"22 punkty: D", "5 punktów: C", "2 punkty: B", "1 punkt: A"}},
         {{"ru"}, {"22 очка: D", "5 очков: C", "2 очка: B", "1 очко: A"}},
-        {{"ar"},
-         {"22 نقطة: D", "5 نقاط: C", "نقطتان: B", "نقطة واحدة: A"}},
+        {{"ar"}, {"22 نقطة: D", "5 نقاط: C", "نقطتان: B", "نقطة واحدة: A"}},
         {{"de"}, {"22 Punkte: D", "5 Punkte: C", "2 Punkte: B", "1 Punkt: A"}},
         {{"C"}, {"22 points: D", "5 points: C", "2 points: B", "1 points: A"}},
     };

@@ -8,8 +8,8 @@
 // as soon as it is added.
 
 #include "app/languages.h"
-#include "tests/display/screen_driver.h"
 #include "tests/display/printing.h"
+#include "tests/display/screen_driver.h"
 #include "tests/languages/language_guard.h"
 #include "tests/support/form_fixture.h"
 
@@ -93,12 +93,12 @@ TEST_F(TextsFit, everyLanguagesTextsFitTheirControlsAtEverySize) {
 TEST_F(TextsFit, everyScriptOfTheLanguagesHasGlyphs) {
     const QString samples[] = {
         QStringLiteral("Bestenliste Žluťoučký Ærø Łódź Şöğüt İı"), // Latin
-        QStringLiteral("Лучшие Най-добри Ґґ Її"),                   // Cyrillic
-        QStringLiteral("أفضل النتائج پچژگ"),                         // Arabic, Persian
-        QStringLiteral("התוצאות הטובות"),                             // Hebrew
-        QStringLiteral("最佳成绩 最佳成績"),                          // Chinese
-        QStringLiteral("ベストスコア ゲームオーバー"),                // Japanese
-        QStringLiteral("최고 기록 게임 오버"),                        // Korean
+        QStringLiteral("Лучшие Най-добри Ґґ Її"),                  // Cyrillic
+        QStringLiteral("أفضل النتائج پچژگ"),                       // Arabic, Persian
+        QStringLiteral("התוצאות הטובות"),                          // Hebrew
+        QStringLiteral("最佳成绩 最佳成績"),                       // Chinese
+        QStringLiteral("ベストスコア ゲームオーバー"),             // Japanese
+        QStringLiteral("최고 기록 게임 오버"),                     // Korean
     };
     TMainForm &f = MakeForm();
     for (const QString &sample : samples) {
