@@ -6,40 +6,40 @@
     <message>
         <source>new game</source>
         <extracomment>The last move, for a screen reader, before the first move of a game.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>geama ùr</translation>
     </message>
     <message>
         <source>Score %1</source>
         <extracomment>The score label, for a screen reader; %1 is the number it shows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sgòr %1</translation>
     </message>
     <message>
         <source>Best %1</source>
         <extracomment>The best score&apos;s label, for a screen reader; %1 is the number it shows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Àrd-sgòr %1</translation>
     </message>
     <message>
         <source>Multiplier %1</source>
         <extracomment>The multiplier&apos;s label, for a screen reader; %1 is what it shows (&quot;x 2&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Iomadaichear %1</translation>
     </message>
     <message>
         <source>Best Ever</source>
         <extracomment>The heading of the table of best results.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sgòran àrda</translation>
     </message>
     <message>
         <source>Game Over</source>
-        <translation type="unfinished"></translation>
+        <translation>Crìoch</translation>
     </message>
     <message>
         <source>New Game</source>
         <extracomment>The button on the game-over panel.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Geama ùr</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Mu dhèidhinn</translation>
     </message>
 </context>
 <context>
@@ -48,162 +48,162 @@
         <source>Resume</source>
         <comment>a button</comment>
         <extracomment>The pause button, for a screen reader: what a press does.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lean air</translation>
     </message>
     <message>
         <source>Pause</source>
         <comment>a button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cuir na stad</translation>
     </message>
     <message>
         <source>%1, step %2</source>
         <extracomment>One step of the track bar; %1 is what the whole bar says, %2 the step, 1 to 10.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, ceum %2</translation>
     </message>
     <message numerus="yes">
         <source>%1 points</source>
         <extracomment>A row of the Best Ever table, for a screen reader; %1 is the score.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 phuing</numerusform>
+            <numerusform>%1 phuing</numerusform>
+            <numerusform>%1 puingean</numerusform>
+            <numerusform>%1 puing</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 points: %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 phuing: %2</numerusform>
+            <numerusform>%1 phuing: %2</numerusform>
+            <numerusform>%1 puingean: %2</numerusform>
+            <numerusform>%1 puing: %2</numerusform>
         </translation>
     </message>
     <message>
         <source>no results yet</source>
-        <translation type="unfinished"></translation>
+        <translation>chan eil toradh ann fhathast</translation>
     </message>
     <message>
         <source>Greska polje %1 ima broj %2</source>
         <extracomment>&quot;Error: cell %1 holds the number %2&quot; (a cell&apos;s button names another cell); the designed text is Serbian.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mearachd: tha an àireamh %2 aig ceàrnag %1</translation>
     </message>
     <message>
         <source>orange</source>
         <comment>colour of a ball</comment>
-        <translation type="unfinished"></translation>
+        <translation>orains</translation>
     </message>
     <message>
         <source>olive</source>
         <comment>colour of a ball</comment>
-        <translation type="unfinished"></translation>
+        <translation>uaine-odhar</translation>
     </message>
     <message>
         <source>red</source>
         <comment>colour of a ball</comment>
-        <translation type="unfinished"></translation>
+        <translation>dearg</translation>
     </message>
     <message>
         <source>wine-red</source>
         <comment>colour of a ball</comment>
-        <translation type="unfinished"></translation>
+        <translation>fìon-dhearg</translation>
     </message>
     <message>
         <source>violet</source>
         <comment>colour of a ball</comment>
-        <translation type="unfinished"></translation>
+        <translation>purpaidh</translation>
     </message>
     <message>
         <source>row %1, column %2</source>
         <extracomment>A cell of the board, 1 to 10 from the top left.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sreath %1, colbh %2</translation>
     </message>
     <message>
         <source>orange ball</source>
-        <translation type="unfinished"></translation>
+        <translation>ball orains</translation>
     </message>
     <message>
         <source>olive ball</source>
-        <translation type="unfinished"></translation>
+        <translation>ball uaine-odhar</translation>
     </message>
     <message>
         <source>red ball</source>
-        <translation type="unfinished"></translation>
+        <translation>ball dearg</translation>
     </message>
     <message>
         <source>wine-red ball</source>
-        <translation type="unfinished"></translation>
+        <translation>ball fìon-dhearg</translation>
     </message>
     <message>
         <source>violet ball</source>
-        <translation type="unfinished"></translation>
+        <translation>ball purpaidh</translation>
     </message>
     <message>
         <source>ball %1</source>
         <extracomment>A ball of no known colour; %1 is its number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ball %1</translation>
     </message>
     <message>
         <source>%1: empty, selected</source>
         <extracomment>What a screen reader says of a free cell; %1 is the cell&apos;s place.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: falamh, air a taghadh</translation>
     </message>
     <message>
         <source>%1: empty</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: falamh</translation>
     </message>
     <message>
         <source>%1: %2, selected</source>
         <extracomment>What a screen reader says of a cell; %1 is the cell&apos;s place, %2 the ball on it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, air a taghadh</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <comment>a cell and its ball</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>next ball %1: %2</source>
         <extracomment>A ball of the preview row; %1 is its number, %2 its colour or &quot;none&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>an ath bhall %1: %2</translation>
     </message>
     <message>
         <source>none</source>
         <comment>no ball in a preview slot</comment>
-        <translation type="unfinished"></translation>
+        <translation>chan eil gin</translation>
     </message>
     <message>
         <source>%1 from %2 to %3</source>
         <extracomment>The last move, for a screen reader; %1 is the ball, %2 and %3 are cells.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 o %2 gu %3</translation>
     </message>
     <message>
         <source>nothing</source>
         <comment>moved from a free cell</comment>
-        <translation type="unfinished"></translation>
+        <translation>dad</translation>
     </message>
     <message>
         <source>%1 dropped at %2</source>
         <extracomment>A new ball, for a screen reader; %1 is the ball, %2 the cell.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>thuit %1 air %2</translation>
     </message>
     <message numerus="yes">
         <source>line of %n balls cleared</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>loidhne de %n bhall air a glanadh</numerusform>
+            <numerusform>loidhne de %n bhall air a glanadh</numerusform>
+            <numerusform>loidhne de %n buill air a glanadh</numerusform>
+            <numerusform>loidhne de %n ball air a glanadh</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>line of %n %1 balls cleared</source>
         <extracomment>%n balls of the colour %1 vanished from the board.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>loidhne de %n bhall air a glanadh: %1</numerusform>
+            <numerusform>loidhne de %n bhall air a glanadh: %1</numerusform>
+            <numerusform>loidhne de %n buill air a glanadh: %1</numerusform>
+            <numerusform>loidhne de %n ball air a glanadh: %1</numerusform>
         </translation>
     </message>
 </context>
@@ -212,7 +212,7 @@
     <message>
         <source>Confirm</source>
         <extracomment>The title of a question with the buttons Yes and No.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dearbh</translation>
     </message>
 </context>
 <context>
@@ -220,120 +220,120 @@
     <message>
         <source>DISPLAY CHANGE<byte value="xd"/>%1 x %2 =&gt; %3 x %4</source>
         <extracomment>The screen&apos;s size changed and the window is laid out anew: the old size, then the new one, in pixels; <byte value="xd"/> breaks the line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ATHARRACHADH AN SGRÌN<byte value="xd"/>%1 x %2 =&gt; %3 x %4</translation>
     </message>
 </context>
 <context>
     <name>Errors</name>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Mearachd neo-aithnichte</translation>
     </message>
     <message>
         <source>Integer overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Àireamh shlàn ro mhòr</translation>
     </message>
     <message>
         <source>Range check error</source>
-        <translation type="unfinished"></translation>
+        <translation>Mearachd raoin</translation>
     </message>
     <message>
         <source>The picture could not be changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Cha b’ urrainn dhuinn an dealbh atharrachadh</translation>
     </message>
 </context>
 <context>
     <name>Game</name>
     <message>
         <source>Start New Game?</source>
-        <translation type="unfinished"></translation>
+        <translation>A bheil thu airson geama ùr a thòiseachadh?</translation>
     </message>
     <message>
         <source>best result track: best passed, the best is %1 of 10</source>
         <extracomment>The track bar, for a screen reader: %1 of its 10 steps are lit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>bàr an àrd-sgòir: chaidh thu seachad air an àrd-sgòr, tha an t-àrd-sgòr aig %1 à 10</translation>
     </message>
     <message>
         <source>best result track: %1 of 10 reached</source>
-        <translation type="unfinished"></translation>
+        <translation>bàr an àrd-sgòir: ràinig thu %1 à 10</translation>
     </message>
     <message>
         <source>x %1</source>
         <extracomment>The multiplier label; %1 is the multiplier, e.g. &quot;x 2&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>x %1</translation>
     </message>
     <message>
         <source>Bonus %1</source>
         <extracomment>The label of the time bonus earned so far.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bònas %1</translation>
     </message>
     <message>
         <source>Score %1, best %2, multiplier x %3, bonus %4.</source>
         <extracomment>The status a screen reader reads out: the four numbers the window shows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sgòr %1, àrd-sgòr %2, iomadaichear x %3, bònas %4.</translation>
     </message>
     <message>
         <source>Next balls: %1.</source>
         <extracomment>%1 lists the colours of the balls in the preview row.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Na h-ath bhuill: %1.</translation>
     </message>
     <message>
         <source>none</source>
         <comment>no next balls</comment>
-        <translation type="unfinished"></translation>
+        <translation>chan eil gin</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>Game over.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tha an geama seachad.</translation>
     </message>
     <message>
         <source>Paused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na stad.</translation>
     </message>
     <message>
         <source>Drops held while the Best Ever table is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cha tuit buill ùra fhad ’s a tha clàr nan sgòran àrda fosgailte.</translation>
     </message>
     <message>
         <source>Playing.</source>
-        <translation type="unfinished"></translation>
+        <translation>A’ cluich.</translation>
     </message>
     <message>
         <source>Last move: %1.</source>
         <extracomment>%1 tells what the last move did.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>An gluasad mu dheireadh: %1.</translation>
     </message>
     <message>
         <source>Last drop: %1.</source>
         <extracomment>%1 lists the balls of the last drop.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>An tuiteam mu dheireadh: %1.</translation>
     </message>
     <message>
         <source>; </source>
-        <translation type="unfinished"></translation>
+        <translation>; </translation>
     </message>
     <message numerus="yes">
         <source>board filled: %n of 100 cells, %2 free</source>
         <extracomment>The bar of how full the board is, for a screen reader; %2 cells are free.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>am bòrd: %n à 100 ceàrnag làn, %2 saor</numerusform>
+            <numerusform>am bòrd: %n à 100 ceàrnag làn, %2 saor</numerusform>
+            <numerusform>am bòrd: %n à 100 ceàrnag làn, %2 saor</numerusform>
+            <numerusform>am bòrd: %n à 100 ceàrnag làn, %2 saor</numerusform>
         </translation>
     </message>
     <message>
         <source>multiplier: %1 of 10</source>
         <extracomment>The multiplier&apos;s bar, for a screen reader.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>iomadaichear: %1 à 10</translation>
     </message>
     <message>
         <source>multiplier: %1, above 10</source>
-        <translation type="unfinished"></translation>
+        <translation>iomadaichear: %1, os cionn 10</translation>
     </message>
 </context>
 <context>
@@ -341,124 +341,124 @@
     <message>
         <source>Your Name Please</source>
         <extracomment>The name the dialog for a new best result offers at first.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>D’ ainm</translation>
     </message>
     <message>
         <source>Cannot read &quot;%1&quot;: %2</source>
         <extracomment>An error; %1 is the results file, %2 why it failed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cha ghabh “%1” leughadh: %2</translation>
     </message>
     <message>
         <source>Cannot save &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cha ghabh “%1” sàbhaladh: %2</translation>
     </message>
     <message>
         <source>it is a link to &quot;%1&quot;, which does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>’s e ceangal gu “%1” a th’ ann agus chan eil sin ann</translation>
     </message>
     <message>
         <source>it is a link made by another user, and the game does not follow it</source>
-        <translation type="unfinished"></translation>
+        <translation>’s e ceangal a rinn cleachdaiche eile a th’ ann agus cha lean an geama e</translation>
     </message>
     <message>
         <source>there is no home folder to keep it in (HOME is unset or not a full path)</source>
-        <translation type="unfinished"></translation>
+        <translation>chan eil pasgan dachaigh ann far an gabh a chumail (cha deach HOME a shuidheachadh no chan e slighe shlàn a th’ ann)</translation>
     </message>
     <message>
         <source>its folder cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>cha ghabh am pasgan aige a chruthachadh</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>chan e faidhle àbhaisteach a th’ ann</translation>
     </message>
     <message>
         <source>the file is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>tha am faidhle ro mhòr</translation>
     </message>
     <message>
         <source>the file would be too large to be read again</source>
-        <translation type="unfinished"></translation>
+        <translation>bhiodh am faidhle ro mhòr airson a leughadh a-rithist</translation>
     </message>
     <message>
         <source>its lock file &quot;%1&quot; is a folder, not a lock</source>
-        <translation type="unfinished"></translation>
+        <translation>tha am faidhle glasaidh aige “%1” na phasgan, chan e glas</translation>
     </message>
     <message>
         <source>its lock file &quot;%1&quot; is a FIFO, not a lock</source>
-        <translation type="unfinished"></translation>
+        <translation>tha am faidhle glasaidh aige “%1” na FIFO, chan e glas</translation>
     </message>
     <message>
         <source>its lock file &quot;%1&quot; is a symbolic link to &quot;%2&quot;, not a lock</source>
         <extracomment>%2 is where the link points.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tha am faidhle glasaidh aige “%1” na cheangal samhlachail gu “%2”, chan e glas</translation>
     </message>
     <message>
         <source>its lock file &quot;%1&quot; is a symbolic link, not a lock</source>
-        <translation type="unfinished"></translation>
+        <translation>tha am faidhle glasaidh aige “%1” na cheangal samhlachail, chan e glas</translation>
     </message>
     <message>
         <source>its lock file &quot;%1&quot; is a device, not a lock</source>
-        <translation type="unfinished"></translation>
+        <translation>tha am faidhle glasaidh aige “%1” na uidheam, chan e glas</translation>
     </message>
     <message>
         <source>its lock file &quot;%1&quot; is a socket, not a lock</source>
-        <translation type="unfinished"></translation>
+        <translation>tha am faidhle glasaidh aige “%1” na socaid, chan e glas</translation>
     </message>
     <message>
         <source>its lock file &quot;%1&quot; is not a file, not a lock</source>
-        <translation type="unfinished"></translation>
+        <translation>chan e faidhle no glas a th’ anns an fhaidhle glasaidh aige “%1”</translation>
     </message>
     <message>
         <source>its lock file &quot;%1&quot; is too large to be a lock</source>
-        <translation type="unfinished"></translation>
+        <translation>tha am faidhle glasaidh aige “%1” ro mhòr airson a bhith na ghlas</translation>
     </message>
     <message>
         <source>its lock file &quot;%1&quot; cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>cha ghabh am faidhle glasaidh aige “%1” leughadh: %2</translation>
     </message>
     <message>
         <source>its lock file &quot;%1&quot; is left over from a copy that has ended and cannot be removed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>chaidh am faidhle glasaidh aige “%1” fhàgail le lethbhreac a tha air crìochnachadh agus cha ghabh a thoirt air falbh: %2</translation>
     </message>
     <message>
         <source>Another copy of Orbalon is saving its results.<byte value="xd"/>Waiting until it is done.</source>
         <extracomment>A notice while another running copy of the game saves the table; <byte value="xd"/> breaks the line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tha lethbhreac eile de dh’Orbalon a’ sàbhaladh nan toraidhean aige.<byte value="xd"/>A’ feitheamh gus am bi e deiseil.</translation>
     </message>
     <message>
         <source>Give Up</source>
         <extracomment>The notice&apos;s button: stop waiting, the result is not saved.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Leig seachad</translation>
     </message>
     <message>
         <source>another copy of Orbalon is saving it</source>
-        <translation type="unfinished"></translation>
+        <translation>tha lethbhreac eile de dh’Orbalon ga shàbhaladh</translation>
     </message>
     <message>
         <source>its lock file &quot;%1&quot; cannot be looked at: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>cha ghabh am faidhle glasaidh aige “%1” sgrùdadh: %2</translation>
     </message>
     <message>
         <source>its lock file cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>cha ghabh am faidhle glasaidh aige a chruthachadh</translation>
     </message>
     <message>
         <source>its lock file &quot;%1&quot; cannot be taken</source>
-        <translation type="unfinished"></translation>
+        <translation>cha ghabh am faidhle glasaidh aige “%1” a ghabhail</translation>
     </message>
     <message>
         <source>Good</source>
         <extracomment>The title of the dialog that asks a player with a new best result for his name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Math fhèin</translation>
     </message>
     <message>
         <source>Enter Your Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuir a-steach d’ ainm</translation>
     </message>
     <message>
         <source>Your score of %1 was not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cha deach an sgòr agad (%1) a shàbhaladh.</translation>
     </message>
 </context>
 </TS>

@@ -6,40 +6,40 @@
     <message>
         <source>new game</source>
         <extracomment>The last move, for a screen reader, before the first move of a game.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nuova partita</translation>
     </message>
     <message>
         <source>Score %1</source>
         <extracomment>The score label, for a screen reader; %1 is the number it shows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Punteggio %1</translation>
     </message>
     <message>
         <source>Best %1</source>
         <extracomment>The best score&apos;s label, for a screen reader; %1 is the number it shows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Record %1</translation>
     </message>
     <message>
         <source>Multiplier %1</source>
         <extracomment>The multiplier&apos;s label, for a screen reader; %1 is what it shows (&quot;x 2&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Moltiplicatore %1</translation>
     </message>
     <message>
         <source>Best Ever</source>
         <extracomment>The heading of the table of best results.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Classifica</translation>
     </message>
     <message>
         <source>Game Over</source>
-        <translation type="unfinished"></translation>
+        <translation>Fine partita</translation>
     </message>
     <message>
         <source>New Game</source>
         <extracomment>The button on the game-over panel.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rigioca</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
 </context>
 <context>
@@ -48,154 +48,154 @@
         <source>Resume</source>
         <comment>a button</comment>
         <extracomment>The pause button, for a screen reader: what a press does.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Riprendi</translation>
     </message>
     <message>
         <source>Pause</source>
         <comment>a button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>%1, step %2</source>
         <extracomment>One step of the track bar; %1 is what the whole bar says, %2 the step, 1 to 10.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, livello %2</translation>
     </message>
     <message numerus="yes">
         <source>%1 points</source>
         <extracomment>A row of the Best Ever table, for a screen reader; %1 is the score.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 punto</numerusform>
+            <numerusform>%1 punti</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 points: %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 punto: %2</numerusform>
+            <numerusform>%1 punti: %2</numerusform>
         </translation>
     </message>
     <message>
         <source>no results yet</source>
-        <translation type="unfinished"></translation>
+        <translation>ancora nessun risultato</translation>
     </message>
     <message>
         <source>Greska polje %1 ima broj %2</source>
         <extracomment>&quot;Error: cell %1 holds the number %2&quot; (a cell&apos;s button names another cell); the designed text is Serbian.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Errore: la casella %1 ha il numero %2</translation>
     </message>
     <message>
         <source>orange</source>
         <comment>colour of a ball</comment>
-        <translation type="unfinished"></translation>
+        <translation>arancione</translation>
     </message>
     <message>
         <source>olive</source>
         <comment>colour of a ball</comment>
-        <translation type="unfinished"></translation>
+        <translation>verde oliva</translation>
     </message>
     <message>
         <source>red</source>
         <comment>colour of a ball</comment>
-        <translation type="unfinished"></translation>
+        <translation>rosso</translation>
     </message>
     <message>
         <source>wine-red</source>
         <comment>colour of a ball</comment>
-        <translation type="unfinished"></translation>
+        <translation>bordeaux</translation>
     </message>
     <message>
         <source>violet</source>
         <comment>colour of a ball</comment>
-        <translation type="unfinished"></translation>
+        <translation>viola</translation>
     </message>
     <message>
         <source>row %1, column %2</source>
         <extracomment>A cell of the board, 1 to 10 from the top left.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>riga %1, colonna %2</translation>
     </message>
     <message>
         <source>orange ball</source>
-        <translation type="unfinished"></translation>
+        <translation>pallina arancione</translation>
     </message>
     <message>
         <source>olive ball</source>
-        <translation type="unfinished"></translation>
+        <translation>pallina verde oliva</translation>
     </message>
     <message>
         <source>red ball</source>
-        <translation type="unfinished"></translation>
+        <translation>pallina rossa</translation>
     </message>
     <message>
         <source>wine-red ball</source>
-        <translation type="unfinished"></translation>
+        <translation>pallina bordeaux</translation>
     </message>
     <message>
         <source>violet ball</source>
-        <translation type="unfinished"></translation>
+        <translation>pallina viola</translation>
     </message>
     <message>
         <source>ball %1</source>
         <extracomment>A ball of no known colour; %1 is its number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pallina %1</translation>
     </message>
     <message>
         <source>%1: empty, selected</source>
         <extracomment>What a screen reader says of a free cell; %1 is the cell&apos;s place.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: vuota, selezionata</translation>
     </message>
     <message>
         <source>%1: empty</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: vuota</translation>
     </message>
     <message>
         <source>%1: %2, selected</source>
         <extracomment>What a screen reader says of a cell; %1 is the cell&apos;s place, %2 the ball on it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, selezionata</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <comment>a cell and its ball</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>next ball %1: %2</source>
         <extracomment>A ball of the preview row; %1 is its number, %2 its colour or &quot;none&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pallina successiva %1: %2</translation>
     </message>
     <message>
         <source>none</source>
         <comment>no ball in a preview slot</comment>
-        <translation type="unfinished"></translation>
+        <translation>nessuna</translation>
     </message>
     <message>
         <source>%1 from %2 to %3</source>
         <extracomment>The last move, for a screen reader; %1 is the ball, %2 and %3 are cells.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 da %2 a %3</translation>
     </message>
     <message>
         <source>nothing</source>
         <comment>moved from a free cell</comment>
-        <translation type="unfinished"></translation>
+        <translation>niente</translation>
     </message>
     <message>
         <source>%1 dropped at %2</source>
         <extracomment>A new ball, for a screen reader; %1 is the ball, %2 the cell.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 cade in %2</translation>
     </message>
     <message numerus="yes">
         <source>line of %n balls cleared</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>linea di %n pallina eliminata</numerusform>
+            <numerusform>linea di %n palline eliminata</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>line of %n %1 balls cleared</source>
         <extracomment>%n balls of the colour %1 vanished from the board.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>linea di %n pallina eliminata: %1</numerusform>
+            <numerusform>linea di %n palline eliminata: %1</numerusform>
         </translation>
     </message>
 </context>
@@ -204,7 +204,7 @@
     <message>
         <source>Confirm</source>
         <extracomment>The title of a question with the buttons Yes and No.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Conferma</translation>
     </message>
 </context>
 <context>
@@ -212,118 +212,118 @@
     <message>
         <source>DISPLAY CHANGE<byte value="xd"/>%1 x %2 =&gt; %3 x %4</source>
         <extracomment>The screen&apos;s size changed and the window is laid out anew: the old size, then the new one, in pixels; <byte value="xd"/> breaks the line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>SCHERMO CAMBIATO<byte value="xd"/>%1 x %2 =&gt; %3 x %4</translation>
     </message>
 </context>
 <context>
     <name>Errors</name>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore sconosciuto</translation>
     </message>
     <message>
         <source>Integer overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Overflow di interi</translation>
     </message>
     <message>
         <source>Range check error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di intervallo</translation>
     </message>
     <message>
         <source>The picture could not be changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile modificare l&apos;immagine</translation>
     </message>
 </context>
 <context>
     <name>Game</name>
     <message>
         <source>Start New Game?</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniziare una nuova partita?</translation>
     </message>
     <message>
         <source>best result track: best passed, the best is %1 of 10</source>
         <extracomment>The track bar, for a screen reader: %1 of its 10 steps are lit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>barra del record: record superato, il record è a %1 su 10</translation>
     </message>
     <message>
         <source>best result track: %1 of 10 reached</source>
-        <translation type="unfinished"></translation>
+        <translation>barra del record: raggiunto %1 su 10</translation>
     </message>
     <message>
         <source>x %1</source>
         <extracomment>The multiplier label; %1 is the multiplier, e.g. &quot;x 2&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>x %1</translation>
     </message>
     <message>
         <source>Bonus %1</source>
         <extracomment>The label of the time bonus earned so far.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bonus %1</translation>
     </message>
     <message>
         <source>Score %1, best %2, multiplier x %3, bonus %4.</source>
         <extracomment>The status a screen reader reads out: the four numbers the window shows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Punteggio %1, record %2, moltiplicatore x %3, bonus %4.</translation>
     </message>
     <message>
         <source>Next balls: %1.</source>
         <extracomment>%1 lists the colours of the balls in the preview row.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Prossime palline: %1.</translation>
     </message>
     <message>
         <source>none</source>
         <comment>no next balls</comment>
-        <translation type="unfinished"></translation>
+        <translation>nessuna</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>Game over.</source>
-        <translation type="unfinished"></translation>
+        <translation>Partita finita.</translation>
     </message>
     <message>
         <source>Paused.</source>
-        <translation type="unfinished"></translation>
+        <translation>In pausa.</translation>
     </message>
     <message>
         <source>Drops held while the Best Ever table is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna nuova pallina finché la classifica è aperta.</translation>
     </message>
     <message>
         <source>Playing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Partita in corso.</translation>
     </message>
     <message>
         <source>Last move: %1.</source>
         <extracomment>%1 tells what the last move did.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ultima mossa: %1.</translation>
     </message>
     <message>
         <source>Last drop: %1.</source>
         <extracomment>%1 lists the balls of the last drop.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ultima caduta: %1.</translation>
     </message>
     <message>
         <source>; </source>
-        <translation type="unfinished"></translation>
+        <translation>; </translation>
     </message>
     <message numerus="yes">
         <source>board filled: %n of 100 cells, %2 free</source>
         <extracomment>The bar of how full the board is, for a screen reader; %2 cells are free.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>griglia occupata: %n casella su 100, libere: %2</numerusform>
+            <numerusform>griglia occupata: %n caselle su 100, libere: %2</numerusform>
         </translation>
     </message>
     <message>
         <source>multiplier: %1 of 10</source>
         <extracomment>The multiplier&apos;s bar, for a screen reader.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>moltiplicatore: %1 su 10</translation>
     </message>
     <message>
         <source>multiplier: %1, above 10</source>
-        <translation type="unfinished"></translation>
+        <translation>moltiplicatore: %1, oltre 10</translation>
     </message>
 </context>
 <context>
@@ -331,124 +331,124 @@
     <message>
         <source>Your Name Please</source>
         <extracomment>The name the dialog for a new best result offers at first.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Il tuo nome</translation>
     </message>
     <message>
         <source>Cannot read &quot;%1&quot;: %2</source>
         <extracomment>An error; %1 is the results file, %2 why it failed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere «%1»: %2</translation>
     </message>
     <message>
         <source>Cannot save &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare «%1»: %2</translation>
     </message>
     <message>
         <source>it is a link to &quot;%1&quot;, which does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>è un collegamento a «%1», che non esiste</translation>
     </message>
     <message>
         <source>it is a link made by another user, and the game does not follow it</source>
-        <translation type="unfinished"></translation>
+        <translation>è un collegamento creato da un altro utente e il gioco non lo segue</translation>
     </message>
     <message>
         <source>there is no home folder to keep it in (HOME is unset or not a full path)</source>
-        <translation type="unfinished"></translation>
+        <translation>non c&apos;è una cartella home in cui tenerlo (HOME non è impostata o non è un percorso completo)</translation>
     </message>
     <message>
         <source>its folder cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>non è possibile creare la sua cartella</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>non è un file regolare</translation>
     </message>
     <message>
         <source>the file is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>il file è troppo grande</translation>
     </message>
     <message>
         <source>the file would be too large to be read again</source>
-        <translation type="unfinished"></translation>
+        <translation>il file sarebbe troppo grande per essere riletto</translation>
     </message>
     <message>
         <source>its lock file &quot;%1&quot; is a folder, not a lock</source>
-        <translation type="unfinished"></translation>
+        <translation>il suo file di blocco «%1» è una cartella, non un blocco</translation>
     </message>
     <message>
         <source>its lock file &quot;%1&quot; is a FIFO, not a lock</source>
-        <translation type="unfinished"></translation>
+        <translation>il suo file di blocco «%1» è una FIFO, non un blocco</translation>
     </message>
     <message>
         <source>its lock file &quot;%1&quot; is a symbolic link to &quot;%2&quot;, not a lock</source>
         <extracomment>%2 is where the link points.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>il suo file di blocco «%1» è un collegamento simbolico a «%2», non un blocco</translation>
     </message>
     <message>
         <source>its lock file &quot;%1&quot; is a symbolic link, not a lock</source>
-        <translation type="unfinished"></translation>
+        <translation>il suo file di blocco «%1» è un collegamento simbolico, non un blocco</translation>
     </message>
     <message>
         <source>its lock file &quot;%1&quot; is a device, not a lock</source>
-        <translation type="unfinished"></translation>
+        <translation>il suo file di blocco «%1» è un dispositivo, non un blocco</translation>
     </message>
     <message>
         <source>its lock file &quot;%1&quot; is a socket, not a lock</source>
-        <translation type="unfinished"></translation>
+        <translation>il suo file di blocco «%1» è un socket, non un blocco</translation>
     </message>
     <message>
         <source>its lock file &quot;%1&quot; is not a file, not a lock</source>
-        <translation type="unfinished"></translation>
+        <translation>il suo file di blocco «%1» non è né un file né un blocco</translation>
     </message>
     <message>
         <source>its lock file &quot;%1&quot; is too large to be a lock</source>
-        <translation type="unfinished"></translation>
+        <translation>il suo file di blocco «%1» è troppo grande per essere un blocco</translation>
     </message>
     <message>
         <source>its lock file &quot;%1&quot; cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>il suo file di blocco «%1» non può essere letto: %2</translation>
     </message>
     <message>
         <source>its lock file &quot;%1&quot; is left over from a copy that has ended and cannot be removed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>il suo file di blocco «%1» è rimasto da una copia terminata e non può essere rimosso: %2</translation>
     </message>
     <message>
         <source>Another copy of Orbalon is saving its results.<byte value="xd"/>Waiting until it is done.</source>
         <extracomment>A notice while another running copy of the game saves the table; <byte value="xd"/> breaks the line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Un&apos;altra copia di Orbalon sta salvando i suoi risultati.<byte value="xd"/>In attesa che finisca.</translation>
     </message>
     <message>
         <source>Give Up</source>
         <extracomment>The notice&apos;s button: stop waiting, the result is not saved.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rinuncia</translation>
     </message>
     <message>
         <source>another copy of Orbalon is saving it</source>
-        <translation type="unfinished"></translation>
+        <translation>un&apos;altra copia di Orbalon lo sta salvando</translation>
     </message>
     <message>
         <source>its lock file &quot;%1&quot; cannot be looked at: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>il suo file di blocco «%1» non può essere esaminato: %2</translation>
     </message>
     <message>
         <source>its lock file cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>non è possibile creare il suo file di blocco</translation>
     </message>
     <message>
         <source>its lock file &quot;%1&quot; cannot be taken</source>
-        <translation type="unfinished"></translation>
+        <translation>il suo file di blocco «%1» non può essere acquisito</translation>
     </message>
     <message>
         <source>Good</source>
         <extracomment>The title of the dialog that asks a player with a new best result for his name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ottimo</translation>
     </message>
     <message>
         <source>Enter Your Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci il tuo nome</translation>
     </message>
     <message>
         <source>Your score of %1 was not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tuo punteggio di %1 non è stato salvato.</translation>
     </message>
 </context>
 </TS>

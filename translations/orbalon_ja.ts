@@ -6,40 +6,40 @@
     <message>
         <source>new game</source>
         <extracomment>The last move, for a screen reader, before the first move of a game.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>新規ゲーム</translation>
     </message>
     <message>
         <source>Score %1</source>
         <extracomment>The score label, for a screen reader; %1 is the number it shows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>スコア %1</translation>
     </message>
     <message>
         <source>Best %1</source>
         <extracomment>The best score&apos;s label, for a screen reader; %1 is the number it shows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ベスト %1</translation>
     </message>
     <message>
         <source>Multiplier %1</source>
         <extracomment>The multiplier&apos;s label, for a screen reader; %1 is what it shows (&quot;x 2&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>倍率 %1</translation>
     </message>
     <message>
         <source>Best Ever</source>
         <extracomment>The heading of the table of best results.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>歴代ベスト</translation>
     </message>
     <message>
         <source>Game Over</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲームオーバー</translation>
     </message>
     <message>
         <source>New Game</source>
         <extracomment>The button on the game-over panel.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>新規ゲーム</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>情報</translation>
     </message>
 </context>
 <context>
@@ -48,150 +48,150 @@
         <source>Resume</source>
         <comment>a button</comment>
         <extracomment>The pause button, for a screen reader: what a press does.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>再開</translation>
     </message>
     <message>
         <source>Pause</source>
         <comment>a button</comment>
-        <translation type="unfinished"></translation>
+        <translation>一時停止</translation>
     </message>
     <message>
         <source>%1, step %2</source>
         <extracomment>One step of the track bar; %1 is what the whole bar says, %2 the step, 1 to 10.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1、ステップ %2</translation>
     </message>
     <message numerus="yes">
         <source>%1 points</source>
         <extracomment>A row of the Best Ever table, for a screen reader; %1 is the score.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 点</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 points: %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 点：%2</numerusform>
         </translation>
     </message>
     <message>
         <source>no results yet</source>
-        <translation type="unfinished"></translation>
+        <translation>まだ記録がありません</translation>
     </message>
     <message>
         <source>Greska polje %1 ima broj %2</source>
         <extracomment>&quot;Error: cell %1 holds the number %2&quot; (a cell&apos;s button names another cell); the designed text is Serbian.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>エラー：マス %1 の番号が %2 です</translation>
     </message>
     <message>
         <source>orange</source>
         <comment>colour of a ball</comment>
-        <translation type="unfinished"></translation>
+        <translation>オレンジ</translation>
     </message>
     <message>
         <source>olive</source>
         <comment>colour of a ball</comment>
-        <translation type="unfinished"></translation>
+        <translation>オリーブ</translation>
     </message>
     <message>
         <source>red</source>
         <comment>colour of a ball</comment>
-        <translation type="unfinished"></translation>
+        <translation>赤</translation>
     </message>
     <message>
         <source>wine-red</source>
         <comment>colour of a ball</comment>
-        <translation type="unfinished"></translation>
+        <translation>ワインレッド</translation>
     </message>
     <message>
         <source>violet</source>
         <comment>colour of a ball</comment>
-        <translation type="unfinished"></translation>
+        <translation>紫</translation>
     </message>
     <message>
         <source>row %1, column %2</source>
         <extracomment>A cell of the board, 1 to 10 from the top left.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 行 %2 列</translation>
     </message>
     <message>
         <source>orange ball</source>
-        <translation type="unfinished"></translation>
+        <translation>オレンジのボール</translation>
     </message>
     <message>
         <source>olive ball</source>
-        <translation type="unfinished"></translation>
+        <translation>オリーブのボール</translation>
     </message>
     <message>
         <source>red ball</source>
-        <translation type="unfinished"></translation>
+        <translation>赤のボール</translation>
     </message>
     <message>
         <source>wine-red ball</source>
-        <translation type="unfinished"></translation>
+        <translation>ワインレッドのボール</translation>
     </message>
     <message>
         <source>violet ball</source>
-        <translation type="unfinished"></translation>
+        <translation>紫のボール</translation>
     </message>
     <message>
         <source>ball %1</source>
         <extracomment>A ball of no known colour; %1 is its number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ボール %1</translation>
     </message>
     <message>
         <source>%1: empty, selected</source>
         <extracomment>What a screen reader says of a free cell; %1 is the cell&apos;s place.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1：空き、選択中</translation>
     </message>
     <message>
         <source>%1: empty</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：空き</translation>
     </message>
     <message>
         <source>%1: %2, selected</source>
         <extracomment>What a screen reader says of a cell; %1 is the cell&apos;s place, %2 the ball on it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1：%2、選択中</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <comment>a cell and its ball</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1：%2</translation>
     </message>
     <message>
         <source>next ball %1: %2</source>
         <extracomment>A ball of the preview row; %1 is its number, %2 its colour or &quot;none&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>次のボール %1：%2</translation>
     </message>
     <message>
         <source>none</source>
         <comment>no ball in a preview slot</comment>
-        <translation type="unfinished"></translation>
+        <translation>なし</translation>
     </message>
     <message>
         <source>%1 from %2 to %3</source>
         <extracomment>The last move, for a screen reader; %1 is the ball, %2 and %3 are cells.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 を %2 から %3 へ移動</translation>
     </message>
     <message>
         <source>nothing</source>
         <comment>moved from a free cell</comment>
-        <translation type="unfinished"></translation>
+        <translation>なし</translation>
     </message>
     <message>
         <source>%1 dropped at %2</source>
         <extracomment>A new ball, for a screen reader; %1 is the ball, %2 the cell.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 が %2 に落下</translation>
     </message>
     <message numerus="yes">
         <source>line of %n balls cleared</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ボール %n 個のラインを消去</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>line of %n %1 balls cleared</source>
         <extracomment>%n balls of the colour %1 vanished from the board.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1のボール %n 個のラインを消去</numerusform>
         </translation>
     </message>
 </context>
@@ -200,7 +200,7 @@
     <message>
         <source>Confirm</source>
         <extracomment>The title of a question with the buttons Yes and No.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>確認</translation>
     </message>
 </context>
 <context>
@@ -208,117 +208,117 @@
     <message>
         <source>DISPLAY CHANGE<byte value="xd"/>%1 x %2 =&gt; %3 x %4</source>
         <extracomment>The screen&apos;s size changed and the window is laid out anew: the old size, then the new one, in pixels; <byte value="xd"/> breaks the line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>画面サイズ変更<byte value="xd"/>%1 x %2 =&gt; %3 x %4</translation>
     </message>
 </context>
 <context>
     <name>Errors</name>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>不明なエラー</translation>
     </message>
     <message>
         <source>Integer overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>整数オーバーフロー</translation>
     </message>
     <message>
         <source>Range check error</source>
-        <translation type="unfinished"></translation>
+        <translation>範囲チェックエラー</translation>
     </message>
     <message>
         <source>The picture could not be changed</source>
-        <translation type="unfinished"></translation>
+        <translation>画像を変更できませんでした</translation>
     </message>
 </context>
 <context>
     <name>Game</name>
     <message>
         <source>Start New Game?</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいゲームを始めますか？</translation>
     </message>
     <message>
         <source>best result track: best passed, the best is %1 of 10</source>
         <extracomment>The track bar, for a screen reader: %1 of its 10 steps are lit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>記録バー：ベストを突破、ベストは %1 / 10</translation>
     </message>
     <message>
         <source>best result track: %1 of 10 reached</source>
-        <translation type="unfinished"></translation>
+        <translation>記録バー：%1 / 10 に到達</translation>
     </message>
     <message>
         <source>x %1</source>
         <extracomment>The multiplier label; %1 is the multiplier, e.g. &quot;x 2&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>x %1</translation>
     </message>
     <message>
         <source>Bonus %1</source>
         <extracomment>The label of the time bonus earned so far.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ボーナス %1</translation>
     </message>
     <message>
         <source>Score %1, best %2, multiplier x %3, bonus %4.</source>
         <extracomment>The status a screen reader reads out: the four numbers the window shows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>スコア %1、ベスト %2、倍率 x %3、ボーナス %4。</translation>
     </message>
     <message>
         <source>Next balls: %1.</source>
         <extracomment>%1 lists the colours of the balls in the preview row.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>次のボール：%1。</translation>
     </message>
     <message>
         <source>none</source>
         <comment>no next balls</comment>
-        <translation type="unfinished"></translation>
+        <translation>なし</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>、</translation>
     </message>
     <message>
         <source>Game over.</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲームオーバー。</translation>
     </message>
     <message>
         <source>Paused.</source>
-        <translation type="unfinished"></translation>
+        <translation>一時停止中。</translation>
     </message>
     <message>
         <source>Drops held while the Best Ever table is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>歴代ベストを開いている間は、新しいボールは落ちてきません。</translation>
     </message>
     <message>
         <source>Playing.</source>
-        <translation type="unfinished"></translation>
+        <translation>プレイ中。</translation>
     </message>
     <message>
         <source>Last move: %1.</source>
         <extracomment>%1 tells what the last move did.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>最後の手：%1。</translation>
     </message>
     <message>
         <source>Last drop: %1.</source>
         <extracomment>%1 lists the balls of the last drop.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>最後の落下：%1。</translation>
     </message>
     <message>
         <source>; </source>
-        <translation type="unfinished"></translation>
+        <translation>；</translation>
     </message>
     <message numerus="yes">
         <source>board filled: %n of 100 cells, %2 free</source>
         <extracomment>The bar of how full the board is, for a screen reader; %2 cells are free.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>盤面の使用状況：100 マス中 %n マス、空き %2 マス</numerusform>
         </translation>
     </message>
     <message>
         <source>multiplier: %1 of 10</source>
         <extracomment>The multiplier&apos;s bar, for a screen reader.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>倍率：%1 / 10</translation>
     </message>
     <message>
         <source>multiplier: %1, above 10</source>
-        <translation type="unfinished"></translation>
+        <translation>倍率：%1（10 超）</translation>
     </message>
 </context>
 <context>
@@ -326,124 +326,124 @@
     <message>
         <source>Your Name Please</source>
         <extracomment>The name the dialog for a new best result offers at first.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>お名前をどうぞ</translation>
     </message>
     <message>
         <source>Cannot read &quot;%1&quot;: %2</source>
         <extracomment>An error; %1 is the results file, %2 why it failed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>「%1」を読み込めません：%2</translation>
     </message>
     <message>
         <source>Cannot save &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」を保存できません：%2</translation>
     </message>
     <message>
         <source>it is a link to &quot;%1&quot;, which does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>存在しない「%1」へのリンクです</translation>
     </message>
     <message>
         <source>it is a link made by another user, and the game does not follow it</source>
-        <translation type="unfinished"></translation>
+        <translation>別のユーザーが作成したリンクのため、ゲームはリンク先をたどりません</translation>
     </message>
     <message>
         <source>there is no home folder to keep it in (HOME is unset or not a full path)</source>
-        <translation type="unfinished"></translation>
+        <translation>保存先のホームフォルダーがありません（HOME が未設定か、フルパスではありません）</translation>
     </message>
     <message>
         <source>its folder cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>保存先のフォルダーを作成できません</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>通常のファイルではありません</translation>
     </message>
     <message>
         <source>the file is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルが大きすぎます</translation>
     </message>
     <message>
         <source>the file would be too large to be read again</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルが大きくなりすぎて、再び読み込めなくなります</translation>
     </message>
     <message>
         <source>its lock file &quot;%1&quot; is a folder, not a lock</source>
-        <translation type="unfinished"></translation>
+        <translation>ロックファイル「%1」がロックではなくフォルダーです</translation>
     </message>
     <message>
         <source>its lock file &quot;%1&quot; is a FIFO, not a lock</source>
-        <translation type="unfinished"></translation>
+        <translation>ロックファイル「%1」がロックではなく FIFO です</translation>
     </message>
     <message>
         <source>its lock file &quot;%1&quot; is a symbolic link to &quot;%2&quot;, not a lock</source>
         <extracomment>%2 is where the link points.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ロックファイル「%1」がロックではなく「%2」へのシンボリックリンクです</translation>
     </message>
     <message>
         <source>its lock file &quot;%1&quot; is a symbolic link, not a lock</source>
-        <translation type="unfinished"></translation>
+        <translation>ロックファイル「%1」がロックではなくシンボリックリンクです</translation>
     </message>
     <message>
         <source>its lock file &quot;%1&quot; is a device, not a lock</source>
-        <translation type="unfinished"></translation>
+        <translation>ロックファイル「%1」がロックではなくデバイスです</translation>
     </message>
     <message>
         <source>its lock file &quot;%1&quot; is a socket, not a lock</source>
-        <translation type="unfinished"></translation>
+        <translation>ロックファイル「%1」がロックではなくソケットです</translation>
     </message>
     <message>
         <source>its lock file &quot;%1&quot; is not a file, not a lock</source>
-        <translation type="unfinished"></translation>
+        <translation>ロックファイル「%1」がファイルでもロックでもありません</translation>
     </message>
     <message>
         <source>its lock file &quot;%1&quot; is too large to be a lock</source>
-        <translation type="unfinished"></translation>
+        <translation>ロックファイル「%1」がロックとしては大きすぎます</translation>
     </message>
     <message>
         <source>its lock file &quot;%1&quot; cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ロックファイル「%1」を読み込めません：%2</translation>
     </message>
     <message>
         <source>its lock file &quot;%1&quot; is left over from a copy that has ended and cannot be removed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ロックファイル「%1」が終了した Orbalon の残したもので、削除できません：%2</translation>
     </message>
     <message>
         <source>Another copy of Orbalon is saving its results.<byte value="xd"/>Waiting until it is done.</source>
         <extracomment>A notice while another running copy of the game saves the table; <byte value="xd"/> breaks the line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>別の Orbalon が結果を保存しています。<byte value="xd"/>完了するまで待っています。</translation>
     </message>
     <message>
         <source>Give Up</source>
         <extracomment>The notice&apos;s button: stop waiting, the result is not saved.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>あきらめる</translation>
     </message>
     <message>
         <source>another copy of Orbalon is saving it</source>
-        <translation type="unfinished"></translation>
+        <translation>別の Orbalon が保存中です</translation>
     </message>
     <message>
         <source>its lock file &quot;%1&quot; cannot be looked at: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ロックファイル「%1」を確認できません：%2</translation>
     </message>
     <message>
         <source>its lock file cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>ロックファイルを作成できません</translation>
     </message>
     <message>
         <source>its lock file &quot;%1&quot; cannot be taken</source>
-        <translation type="unfinished"></translation>
+        <translation>ロックファイル「%1」を取得できません</translation>
     </message>
     <message>
         <source>Good</source>
         <extracomment>The title of the dialog that asks a player with a new best result for his name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>お見事！</translation>
     </message>
     <message>
         <source>Enter Your Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名前を入力してください</translation>
     </message>
     <message>
         <source>Your score of %1 was not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>スコア %1 は保存されませんでした。</translation>
     </message>
 </context>
 </TS>

@@ -6,40 +6,40 @@
     <message>
         <source>new game</source>
         <extracomment>The last move, for a screen reader, before the first move of a game.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nová hra</translation>
     </message>
     <message>
         <source>Score %1</source>
         <extracomment>The score label, for a screen reader; %1 is the number it shows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Skóre %1</translation>
     </message>
     <message>
         <source>Best %1</source>
         <extracomment>The best score&apos;s label, for a screen reader; %1 is the number it shows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rekord %1</translation>
     </message>
     <message>
         <source>Multiplier %1</source>
         <extracomment>The multiplier&apos;s label, for a screen reader; %1 is what it shows (&quot;x 2&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Násobiteľ %1</translation>
     </message>
     <message>
         <source>Best Ever</source>
         <extracomment>The heading of the table of best results.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rekordy</translation>
     </message>
     <message>
         <source>Game Over</source>
-        <translation type="unfinished"></translation>
+        <translation>Koniec hry</translation>
     </message>
     <message>
         <source>New Game</source>
         <extracomment>The button on the game-over panel.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nová hra</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>O hre</translation>
     </message>
 </context>
 <context>
@@ -48,158 +48,158 @@
         <source>Resume</source>
         <comment>a button</comment>
         <extracomment>The pause button, for a screen reader: what a press does.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pokračovať</translation>
     </message>
     <message>
         <source>Pause</source>
         <comment>a button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pozastaviť</translation>
     </message>
     <message>
         <source>%1, step %2</source>
         <extracomment>One step of the track bar; %1 is what the whole bar says, %2 the step, 1 to 10.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, dielik %2</translation>
     </message>
     <message numerus="yes">
         <source>%1 points</source>
         <extracomment>A row of the Best Ever table, for a screen reader; %1 is the score.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 bod</numerusform>
+            <numerusform>%1 body</numerusform>
+            <numerusform>%1 bodov</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 points: %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 bod: %2</numerusform>
+            <numerusform>%1 body: %2</numerusform>
+            <numerusform>%1 bodov: %2</numerusform>
         </translation>
     </message>
     <message>
         <source>no results yet</source>
-        <translation type="unfinished"></translation>
+        <translation>zatiaľ žiadne výsledky</translation>
     </message>
     <message>
         <source>Greska polje %1 ima broj %2</source>
         <extracomment>&quot;Error: cell %1 holds the number %2&quot; (a cell&apos;s button names another cell); the designed text is Serbian.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Chyba: políčko %1 má číslo %2</translation>
     </message>
     <message>
         <source>orange</source>
         <comment>colour of a ball</comment>
-        <translation type="unfinished"></translation>
+        <translation>oranžová</translation>
     </message>
     <message>
         <source>olive</source>
         <comment>colour of a ball</comment>
-        <translation type="unfinished"></translation>
+        <translation>olivová</translation>
     </message>
     <message>
         <source>red</source>
         <comment>colour of a ball</comment>
-        <translation type="unfinished"></translation>
+        <translation>červená</translation>
     </message>
     <message>
         <source>wine-red</source>
         <comment>colour of a ball</comment>
-        <translation type="unfinished"></translation>
+        <translation>vínová</translation>
     </message>
     <message>
         <source>violet</source>
         <comment>colour of a ball</comment>
-        <translation type="unfinished"></translation>
+        <translation>fialová</translation>
     </message>
     <message>
         <source>row %1, column %2</source>
         <extracomment>A cell of the board, 1 to 10 from the top left.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>riadok %1, stĺpec %2</translation>
     </message>
     <message>
         <source>orange ball</source>
-        <translation type="unfinished"></translation>
+        <translation>oranžová guľa</translation>
     </message>
     <message>
         <source>olive ball</source>
-        <translation type="unfinished"></translation>
+        <translation>olivová guľa</translation>
     </message>
     <message>
         <source>red ball</source>
-        <translation type="unfinished"></translation>
+        <translation>červená guľa</translation>
     </message>
     <message>
         <source>wine-red ball</source>
-        <translation type="unfinished"></translation>
+        <translation>vínová guľa</translation>
     </message>
     <message>
         <source>violet ball</source>
-        <translation type="unfinished"></translation>
+        <translation>fialová guľa</translation>
     </message>
     <message>
         <source>ball %1</source>
         <extracomment>A ball of no known colour; %1 is its number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>guľa %1</translation>
     </message>
     <message>
         <source>%1: empty, selected</source>
         <extracomment>What a screen reader says of a free cell; %1 is the cell&apos;s place.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: prázdne, vybrané</translation>
     </message>
     <message>
         <source>%1: empty</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: prázdne</translation>
     </message>
     <message>
         <source>%1: %2, selected</source>
         <extracomment>What a screen reader says of a cell; %1 is the cell&apos;s place, %2 the ball on it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, vybrané</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <comment>a cell and its ball</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>next ball %1: %2</source>
         <extracomment>A ball of the preview row; %1 is its number, %2 its colour or &quot;none&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ďalšia guľa %1: %2</translation>
     </message>
     <message>
         <source>none</source>
         <comment>no ball in a preview slot</comment>
-        <translation type="unfinished"></translation>
+        <translation>žiadna</translation>
     </message>
     <message>
         <source>%1 from %2 to %3</source>
         <extracomment>The last move, for a screen reader; %1 is the ball, %2 and %3 are cells.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 z políčka %2 na políčko %3</translation>
     </message>
     <message>
         <source>nothing</source>
         <comment>moved from a free cell</comment>
-        <translation type="unfinished"></translation>
+        <translation>nič</translation>
     </message>
     <message>
         <source>%1 dropped at %2</source>
         <extracomment>A new ball, for a screen reader; %1 is the ball, %2 the cell.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 padá na políčko %2</translation>
     </message>
     <message numerus="yes">
         <source>line of %n balls cleared</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>zmizla línia: %n guľa</numerusform>
+            <numerusform>zmizla línia: %n gule</numerusform>
+            <numerusform>zmizla línia: %n gúľ</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>line of %n %1 balls cleared</source>
         <extracomment>%n balls of the colour %1 vanished from the board.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>zmizla %1 línia: %n guľa</numerusform>
+            <numerusform>zmizla %1 línia: %n gule</numerusform>
+            <numerusform>zmizla %1 línia: %n gúľ</numerusform>
         </translation>
     </message>
 </context>
@@ -208,7 +208,7 @@
     <message>
         <source>Confirm</source>
         <extracomment>The title of a question with the buttons Yes and No.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Potvrdenie</translation>
     </message>
 </context>
 <context>
@@ -216,119 +216,119 @@
     <message>
         <source>DISPLAY CHANGE<byte value="xd"/>%1 x %2 =&gt; %3 x %4</source>
         <extracomment>The screen&apos;s size changed and the window is laid out anew: the old size, then the new one, in pixels; <byte value="xd"/> breaks the line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ZMENA OBRAZOVKY<byte value="xd"/>%1 x %2 =&gt; %3 x %4</translation>
     </message>
 </context>
 <context>
     <name>Errors</name>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznáma chyba</translation>
     </message>
     <message>
         <source>Integer overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Pretečenie celého čísla</translation>
     </message>
     <message>
         <source>Range check error</source>
-        <translation type="unfinished"></translation>
+        <translation>Prekročenie rozsahu</translation>
     </message>
     <message>
         <source>The picture could not be changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrázok sa nepodarilo zmeniť</translation>
     </message>
 </context>
 <context>
     <name>Game</name>
     <message>
         <source>Start New Game?</source>
-        <translation type="unfinished"></translation>
+        <translation>Začať novú hru?</translation>
     </message>
     <message>
         <source>best result track: best passed, the best is %1 of 10</source>
         <extracomment>The track bar, for a screen reader: %1 of its 10 steps are lit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>lišta rekordu: rekord prekonaný, rekord je %1 z 10</translation>
     </message>
     <message>
         <source>best result track: %1 of 10 reached</source>
-        <translation type="unfinished"></translation>
+        <translation>lišta rekordu: dosiahnuté %1 z 10</translation>
     </message>
     <message>
         <source>x %1</source>
         <extracomment>The multiplier label; %1 is the multiplier, e.g. &quot;x 2&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>x %1</translation>
     </message>
     <message>
         <source>Bonus %1</source>
         <extracomment>The label of the time bonus earned so far.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bonus %1</translation>
     </message>
     <message>
         <source>Score %1, best %2, multiplier x %3, bonus %4.</source>
         <extracomment>The status a screen reader reads out: the four numbers the window shows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Skóre %1, rekord %2, násobiteľ x %3, bonus %4.</translation>
     </message>
     <message>
         <source>Next balls: %1.</source>
         <extracomment>%1 lists the colours of the balls in the preview row.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ďalšie gule: %1.</translation>
     </message>
     <message>
         <source>none</source>
         <comment>no next balls</comment>
-        <translation type="unfinished"></translation>
+        <translation>žiadne</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>Game over.</source>
-        <translation type="unfinished"></translation>
+        <translation>Koniec hry.</translation>
     </message>
     <message>
         <source>Paused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozastavené.</translation>
     </message>
     <message>
         <source>Drops held while the Best Ever table is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nové gule nepadajú, kým je otvorená tabuľka rekordov.</translation>
     </message>
     <message>
         <source>Playing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hra beží.</translation>
     </message>
     <message>
         <source>Last move: %1.</source>
         <extracomment>%1 tells what the last move did.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Posledný ťah: %1.</translation>
     </message>
     <message>
         <source>Last drop: %1.</source>
         <extracomment>%1 lists the balls of the last drop.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Posledné nové gule: %1.</translation>
     </message>
     <message>
         <source>; </source>
-        <translation type="unfinished"></translation>
+        <translation>; </translation>
     </message>
     <message numerus="yes">
         <source>board filled: %n of 100 cells, %2 free</source>
         <extracomment>The bar of how full the board is, for a screen reader; %2 cells are free.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>hracia plocha zaplnená: %n zo 100 políčok, voľných %2</numerusform>
+            <numerusform>hracia plocha zaplnená: %n zo 100 políčok, voľných %2</numerusform>
+            <numerusform>hracia plocha zaplnená: %n zo 100 políčok, voľných %2</numerusform>
         </translation>
     </message>
     <message>
         <source>multiplier: %1 of 10</source>
         <extracomment>The multiplier&apos;s bar, for a screen reader.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>násobiteľ: %1 z 10</translation>
     </message>
     <message>
         <source>multiplier: %1, above 10</source>
-        <translation type="unfinished"></translation>
+        <translation>násobiteľ: %1, nad 10</translation>
     </message>
 </context>
 <context>
@@ -336,124 +336,124 @@
     <message>
         <source>Your Name Please</source>
         <extracomment>The name the dialog for a new best result offers at first.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vaše meno</translation>
     </message>
     <message>
         <source>Cannot read &quot;%1&quot;: %2</source>
         <extracomment>An error; %1 is the results file, %2 why it failed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nedá sa prečítať „%1“: %2</translation>
     </message>
     <message>
         <source>Cannot save &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedá sa uložiť „%1“: %2</translation>
     </message>
     <message>
         <source>it is a link to &quot;%1&quot;, which does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>je to odkaz na neexistujúci súbor „%1“</translation>
     </message>
     <message>
         <source>it is a link made by another user, and the game does not follow it</source>
-        <translation type="unfinished"></translation>
+        <translation>je to odkaz vytvorený iným používateľom a hra takéto odkazy nenasleduje</translation>
     </message>
     <message>
         <source>there is no home folder to keep it in (HOME is unset or not a full path)</source>
-        <translation type="unfinished"></translation>
+        <translation>nie je domovský priečinok, v ktorom by sa dal uchovávať (premenná HOME nie je nastavená alebo neobsahuje úplnú cestu)</translation>
     </message>
     <message>
         <source>its folder cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>jeho priečinok sa nedá vytvoriť</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>nie je to bežný súbor</translation>
     </message>
     <message>
         <source>the file is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>súbor je príliš veľký</translation>
     </message>
     <message>
         <source>the file would be too large to be read again</source>
-        <translation type="unfinished"></translation>
+        <translation>súbor by bol príliš veľký na to, aby sa dal znova prečítať</translation>
     </message>
     <message>
         <source>its lock file &quot;%1&quot; is a folder, not a lock</source>
-        <translation type="unfinished"></translation>
+        <translation>jeho zamykací súbor „%1“ je priečinok, nie zámok</translation>
     </message>
     <message>
         <source>its lock file &quot;%1&quot; is a FIFO, not a lock</source>
-        <translation type="unfinished"></translation>
+        <translation>jeho zamykací súbor „%1“ je FIFO, nie zámok</translation>
     </message>
     <message>
         <source>its lock file &quot;%1&quot; is a symbolic link to &quot;%2&quot;, not a lock</source>
         <extracomment>%2 is where the link points.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>jeho zamykací súbor „%1“ je symbolický odkaz na „%2“, nie zámok</translation>
     </message>
     <message>
         <source>its lock file &quot;%1&quot; is a symbolic link, not a lock</source>
-        <translation type="unfinished"></translation>
+        <translation>jeho zamykací súbor „%1“ je symbolický odkaz, nie zámok</translation>
     </message>
     <message>
         <source>its lock file &quot;%1&quot; is a device, not a lock</source>
-        <translation type="unfinished"></translation>
+        <translation>jeho zamykací súbor „%1“ je zariadenie, nie zámok</translation>
     </message>
     <message>
         <source>its lock file &quot;%1&quot; is a socket, not a lock</source>
-        <translation type="unfinished"></translation>
+        <translation>jeho zamykací súbor „%1“ je soket, nie zámok</translation>
     </message>
     <message>
         <source>its lock file &quot;%1&quot; is not a file, not a lock</source>
-        <translation type="unfinished"></translation>
+        <translation>jeho zamykací súbor „%1“ nie je súbor ani zámok</translation>
     </message>
     <message>
         <source>its lock file &quot;%1&quot; is too large to be a lock</source>
-        <translation type="unfinished"></translation>
+        <translation>jeho zamykací súbor „%1“ je príliš veľký na to, aby bol zámkom</translation>
     </message>
     <message>
         <source>its lock file &quot;%1&quot; cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>jeho zamykací súbor „%1“ sa nedá prečítať: %2</translation>
     </message>
     <message>
         <source>its lock file &quot;%1&quot; is left over from a copy that has ended and cannot be removed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>jeho zamykací súbor „%1“ zostal po ukončenej kópii hry a nedá sa odstrániť: %2</translation>
     </message>
     <message>
         <source>Another copy of Orbalon is saving its results.<byte value="xd"/>Waiting until it is done.</source>
         <extracomment>A notice while another running copy of the game saves the table; <byte value="xd"/> breaks the line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Iná kópia hry Orbalon ukladá svoje výsledky.<byte value="xd"/>Čaká sa na dokončenie.</translation>
     </message>
     <message>
         <source>Give Up</source>
         <extracomment>The notice&apos;s button: stop waiting, the result is not saved.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nečakať</translation>
     </message>
     <message>
         <source>another copy of Orbalon is saving it</source>
-        <translation type="unfinished"></translation>
+        <translation>iná kópia hry Orbalon ho práve ukladá</translation>
     </message>
     <message>
         <source>its lock file &quot;%1&quot; cannot be looked at: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>jeho zamykací súbor „%1“ sa nedá skontrolovať: %2</translation>
     </message>
     <message>
         <source>its lock file cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>jeho zamykací súbor sa nedá vytvoriť</translation>
     </message>
     <message>
         <source>its lock file &quot;%1&quot; cannot be taken</source>
-        <translation type="unfinished"></translation>
+        <translation>jeho zamykací súbor „%1“ sa nedá obsadiť</translation>
     </message>
     <message>
         <source>Good</source>
         <extracomment>The title of the dialog that asks a player with a new best result for his name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Výborne</translation>
     </message>
     <message>
         <source>Enter Your Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadajte svoje meno</translation>
     </message>
     <message>
         <source>Your score of %1 was not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaše skóre (%1) nebolo uložené.</translation>
     </message>
 </context>
 </TS>
