@@ -22,6 +22,7 @@
 #include <QTextStream>
 
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -114,9 +115,14 @@ void Gloss(QPainter &p, double strength) {
     Glow(p, QPointF(10, 8.5), 3.0, 2.3, QColor(255, 255, 255, static_cast<int>(255 * strength)));
 }
 
+// The shapes that tell the five ball colours apart without their colours, for players who see
+// some colours alike: each colour has one, drawn in the middle of the ball (see Mark below).
+enum class Shape { None, Square, Triangle, Ring, Cross, Diamond };
+
 struct BallLook {
     QColor body;
     bool flecked = true; // dark flecks and the green patch of the game's balls
+    Shape shape = Shape::None;
 };
 
 // The flecks sit at the same places on every ball, so the five balls are one shape.
@@ -134,6 +140,83 @@ constexpr std::array<QPointF, 14> Flecks{{{7.0, 17.0},
                                           {27.5, 20.5},
                                           {13.0, 10.5},
                                           {6.5, 22.0}}};
+
+// Every mark stays inside this radius around the ball's middle, outline included. The ring that
+// keys show on the selected ball runs just outside it (platform/buttons.cpp: its inner edge lies
+// 0.2 of the cell from the middle, over 6.6 units at any cell size), and the keys' frame runs
+// along the cell's edge, so both stay whole on a marked ball and the mark stays whole under them.
+constexpr double MarkRadius = 6.0;
+constexpr double MarkInk = 1.2; // the width of the dark outline around every mark
+
+// The outline of a shape whose corners touch `reach` around the middle.
+QPainterPath ShapePath(Shape shape, double reach) {
+    const QPointF c(16, 16);
+    QPainterPath path;
+    switch (shape) {
+    case Shape::None:
+    case Shape::Ring:
+        break;
+    case Shape::Square: {
+        const double h = reach / std::sqrt(2.0);
+        path.addRect(QRectF(c.x() - h, c.y() - h, 2 * h, 2 * h));
+        break;
+    }
+    case Shape::Diamond:
+        path.moveTo(c.x(), c.y() - reach);
+        path.lineTo(c.x() + reach * 0.8, c.y());
+        path.lineTo(c.x(), c.y() + reach);
+        path.lineTo(c.x() - reach * 0.8, c.y());
+        path.closeSubpath();
+        break;
+    case Shape::Triangle: {
+        // Pointing up, its corners on the circle of `reach`.
+        const double s = reach * std::sqrt(3.0) / 2.0;
+        path.moveTo(c.x(), c.y() - reach);
+        path.lineTo(c.x() + s, c.y() + reach / 2.0);
+        path.lineTo(c.x() - s, c.y() + reach / 2.0);
+        path.closeSubpath();
+        break;
+    }
+    case Shape::Cross: {
+        // An upright cross of two bars, its ends' corners on the circle of `reach`.
+        const double w = reach * 0.3;
+        const double l = std::sqrt(reach * reach - w * w);
+        QPainterPath bars;
+        bars.addRect(QRectF(c.x() - w, c.y() - l, 2 * w, 2 * l));
+        QPainterPath across;
+        across.addRect(QRectF(c.x() - l, c.y() - w, 2 * l, 2 * w));
+        path = bars.united(across);
+        break;
+    }
+    }
+    return path;
+}
+
+// The mark of a ball: a light shape with a dark outline, so that it stands out from a light
+// ball by its outline and from a dark one by its face, whatever colours the player sees. Lit
+// from the upper left as the ball is. The ball's own gloss and outline are drawn over it after.
+void Mark(QPainter &p, Shape shape) {
+    if (shape == Shape::None)
+        return;
+    QLinearGradient face(QPointF(11, 11), QPointF(21, 21));
+    face.setColorAt(0.0, Qt::white);
+    face.setColorAt(1.0, QColor(0xD8, 0xD8, 0xD8));
+    const QColor ink(0x10, 0x10, 0x10);
+    if (shape == Shape::Ring) {
+        // A light band between two dark ones, with the ball's own colour in the hole.
+        const double band = 1.8;
+        const double radius = MarkRadius - MarkInk - band / 2;
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(ink, band + 2 * MarkInk));
+        p.drawEllipse(QPointF(16, 16), radius, radius);
+        p.setPen(QPen(QBrush(face), band));
+        p.drawEllipse(QPointF(16, 16), radius, radius);
+        return;
+    }
+    p.setPen(QPen(ink, MarkInk, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(face);
+    p.drawPath(ShapePath(shape, MarkRadius - MarkInk / 2));
+}
 
 void DrawBall(QPainter &p, const BallLook &look) {
     ShadedDisc(p, look.body);
@@ -162,16 +245,17 @@ void DrawBall(QPainter &p, const BallLook &look) {
     p.setPen(Qt::NoPen);
     p.setBrush(rim);
     p.drawPie(Disc, -10 * 16, -120 * 16);
+    Mark(p, look.shape);
     Gloss(p, 1.0);
     p.restore();
     Outline(p, Qt::black);
 }
 
-QImage Ball(const QColor &body, int scale) {
+QImage Ball(const QColor &body, int scale, Shape shape = Shape::None) {
     QImage image = Canvas(1, scale);
     QPainter p(&image);
     Prepare(p, scale);
-    DrawBall(p, {body});
+    DrawBall(p, {body, true, shape});
     return image;
 }
 
@@ -529,6 +613,13 @@ int main(int argc, char **argv) {
     const std::array<QColor, 5> balls{{QColor(0xFF, 0x9C, 0x00), QColor(0x7B, 0x9C, 0x00),
                                        QColor(0xFF, 0x18, 0x39), QColor(0x7B, 0x18, 0x39),
                                        QColor(0x7B, 0x00, 0xFF)}};
+    // The shapes of the balls, in the same order. Colours that some players see alike get
+    // shapes unlike each other: olive, red and orange (alike to eyes without red or green
+    // cones) a triangle, a ring and a square; wine-red and violet (one grey) a cross and a
+    // diamond. The two shapes nearest alike, square and diamond, go to orange and violet, which
+    // no eye confuses: they are far apart in lightness too.
+    const std::array<Shape, 5> shapes{
+        {Shape::Square, Shape::Triangle, Shape::Ring, Shape::Cross, Shape::Diamond}};
 
     // Every picture twice: as designed, and drawn again at twice the resolution for screens of
     // twice the pixel density (Qt's "@2x" names). The same drawing, never an enlarged copy.
@@ -539,6 +630,9 @@ int main(int argc, char **argv) {
         for (std::size_t i = 0; i < balls.size(); ++i)
             ok &= Save(folder, QStringLiteral("ball_%1").arg(i + 1) + at, Ball(balls[i], scale),
                        false);
+        for (std::size_t i = 0; i < balls.size(); ++i)
+            ok &= Save(folder, QStringLiteral("marked_ball_%1").arg(i + 1) + at,
+                       Ball(balls[i], scale, shapes[i]), false);
         for (std::size_t i = 0; i < marks.size(); ++i)
             ok &= Save(folder, QStringLiteral("mark_%1").arg(i) + at, Face(marks[i], scale), false);
         ok &= Save(folder, QStringLiteral("icon") + at, Face(plainSmile, scale), false);
