@@ -34,7 +34,8 @@ TImageList *TMainForm::BallPictures() const {
 void TMainForm::ReadMarksSetting() {
     const QSettings settings = PlayerSettings();
     const QVariant value = settings.value(MarksSetting);
-    MarksShown = settings.status() == QSettings::NoError && value.toString() == QLatin1String("true");
+    MarksShown
+        = settings.status() == QSettings::NoError && value.toString() == QLatin1String("true");
 }
 
 // Kept at once, so that a game that is killed still remembers. A file that cannot be written

@@ -56,7 +56,8 @@ QByteArray ReadFile(const QString &path) {
 
 bool WriteFile(const QString &path, const QByteArray &bytes) {
     QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+           && file.write(bytes) == bytes.size();
 }
 
 // Runs as the unprivileged user "nobody" while it lives, when the tests run as root (as CI
@@ -120,8 +121,7 @@ protected:
     // Whether the button shows ball `colour` with its shape, or without.
     bool ShowsMarkedBall(const TBitBtn *button, int colour) {
         return button->HasGlyph()
-               && button->Glyph().toImage()
-                      == Form().ImageListMarked->GetBitmap(colour).toImage();
+               && button->Glyph().toImage() == Form().ImageListMarked->GetBitmap(colour).toImage();
     }
     // Every ball of the board and the preview shows its shape (`marked`) or none; the cells
     // that do not, as "X,Y " entries and "next N " for preview slots.
@@ -219,7 +219,9 @@ TEST_F(MarksTest, sWorksWhereverTheFocusIsAndWhateverTheGameIsDoing) {
          },
          nullptr},
         {"a ball held by a mouse drag", [&](TMainForm &) { Press(Cell(2, 2)); },
-         [&](TMainForm &) { Release(Cell(2, 2)); }},
+         [&](TMainForm &) {
+             Release(Cell(2, 2));
+         }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.where);
