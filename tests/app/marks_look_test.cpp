@@ -83,9 +83,9 @@ TEST(MarkedBalls, everyColourIsApartFromEveryOtherAtAGlanceInEveryVision) {
         std::cout << "  " << std::left << std::setw(14) << VisionName(vision) << std::right
                   << std::fixed << std::setprecision(1) << std::setw(6) << before.distance << "  "
                   << std::left << std::setw(18)
-                  << (std::string(names[before.first]) + " / " + names[before.second])
-                  << std::right << std::setw(6) << after.distance << "  "
-                  << names[after.first] << " / " << names[after.second] << '\n';
+                  << (std::string(names[before.first]) + " / " + names[before.second]) << std::right
+                  << std::setw(6) << after.distance << "  " << names[after.first] << " / "
+                  << names[after.second] << '\n';
         EXPECT_GE(after.distance, ApartAtAGlance)
             << names[after.first] << " / " << names[after.second];
         // Today's pictures fail the same bar for every eye that sees some colours alike: the

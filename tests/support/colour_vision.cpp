@@ -31,14 +31,14 @@ using TMatrix = std::array<std::array<double, 3>, 3>;
 // Machado, Oliveira and Fernandes, "A Physiologically-based Model for Simulation of Color
 // Vision Deficiency" (2009), severity 1.0, applied to linear RGB.
 constexpr TMatrix Protan{{{0.152286, 1.052583, -0.204868},
-                                 {0.114503, 0.786281, 0.099216},
-                                 {-0.003882, -0.048116, 1.051998}}};
+                          {0.114503, 0.786281, 0.099216},
+                          {-0.003882, -0.048116, 1.051998}}};
 constexpr TMatrix Deutan{{{0.367322, 0.860646, -0.227968},
-                                 {0.280085, 0.672501, 0.047413},
-                                 {-0.011820, 0.042940, 0.968881}}};
+                          {0.280085, 0.672501, 0.047413},
+                          {-0.011820, 0.042940, 0.968881}}};
 constexpr TMatrix Tritan{{{1.255528, -0.076749, -0.178779},
-                                 {-0.078411, 0.930809, 0.147602},
-                                 {0.004733, 0.691367, 0.303900}}};
+                          {-0.078411, 0.930809, 0.147602},
+                          {0.004733, 0.691367, 0.303900}}};
 
 double Linear(int channel) {
     const double c = channel / 255.0;
@@ -84,8 +84,12 @@ TLab Lab(const TRgb &c) {
 // CIEDE2000 with the reference conditions (kL = kC = kH = 1).
 double Ciede2000(const TLab &a, const TLab &b) {
     constexpr double pi = 3.14159265358979323846;
-    const auto deg = [](double r) { return r * 180.0 / pi; };
-    const auto rad = [](double d) { return d * pi / 180.0; };
+    const auto deg = [](double r) {
+        return r * 180.0 / pi;
+    };
+    const auto rad = [](double d) {
+        return d * pi / 180.0;
+    };
     const double c1 = std::hypot(a[1], a[2]);
     const double c2 = std::hypot(b[1], b[2]);
     const double cMean = (c1 + c2) / 2.0;
@@ -143,7 +147,7 @@ double Ciede2000(const TLab &a, const TLab &b) {
 // The picture over `ground` (its transparent parts show what lies behind a ball), in linear light
 // as `vision` sees it, blurred by `sigma` pixels.
 std::vector<TRgb> Perceived(const QImage &picture, const QColor &ground, TVision vision,
-                                   double sigma) {
+                            double sigma) {
     const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
     const int w = image.width();
     const int h = image.height();
