@@ -377,3 +377,42 @@ TEST_F(MarksTest, thePlayerReadsAReadableSettingsFileButCannotWriteIntoAFolderOf
     EXPECT_TRUE(dialogs.records.empty());
     EXPECT_EQ(ReadFile(SettingsPath()), before);
 }
+
+// The hint of the right button hides balls while the button is held; S meanwhile redraws the
+// hidden ones too, so they come back with the shapes the rest show.
+TEST_F(MarksTest, ballsHiddenByTheHintComeBackWithTheShapesChosenMeanwhile) {
+    // clang-format off
+    TMainForm &f = MakeKeyboardBoard(R"(
+        ..........
+        .33.33....
+        ..........
+        ..........
+        ..........
+        ..........
+        ..........
+        ..........
+        ..........
+        ..........
+    )");
+    // clang-format on
+    f.CurrentButton = Cell(2, 2); // a red ball looked up last: the hint is for red
+    f.FieldButtonOrgMouseDown(Cell(4, 2), Qt::RightButton); // a red one there would make five
+    ASSERT_TRUE(Cell(2, 2)->isHidden());
+    Key(Qt::Key_S);
+    ASSERT_TRUE(f.MarksShown);
+    f.RestoreHiddenCells();
+    EXPECT_FALSE(Cell(2, 2)->isHidden());
+    EXPECT_EQ(BallsNotShowing(true), "");
+}
+
+// A picture that fails to change is reported with the place's name and tried again, as every
+// change of a ball's picture is.
+TEST_F(MarksTest, aPictureThatFailsIsReportedAndTriedAgain) {
+    TMainForm &f = MakeKeyboardBoard(FiveColours);
+    pictureFaults.FailNext(2);
+    Key(Qt::Key_S);
+    EXPECT_TRUE(f.MarksShown);
+    EXPECT_EQ(dialogs.Messages(),
+              QStringList({QStringLiteral("SetMarksShown"), QStringLiteral("SetMarksShown")}));
+    EXPECT_EQ(BallsNotShowing(true), "");
+}
