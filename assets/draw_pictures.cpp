@@ -123,7 +123,7 @@ struct BallLook {
     QColor body;
     bool flecked = true; // dark flecks and the green patch of the game's balls
     Shape shape = Shape::None;
-    bool lightMark = false; // a light mark, for a dark ball
+    bool lightMark = false; // a light mark rather than a dark one
 };
 
 // The flecks sit at the same places on every ball, so the five balls are one shape.

@@ -100,7 +100,10 @@ TEST(MarkedBalls, everyColourIsApartFromEveryOtherAtAGlanceInEveryVision) {
 TEST(MarkedBalls, thePicturesForDenseScreensAreApartAlike) {
     const std::vector<QImage> marked = Pictures::MarkedBalls(2.0);
     ASSERT_EQ(marked[1].size(), QSize(64, 64));
-    for (const TVision vision : Visions)
-        EXPECT_GE(NearestBalls(marked, vision, 64, CellFace()).distance, ApartAtAGlance)
-            << VisionName(vision);
+    for (const TVision vision : Visions) {
+        const TNearestPair nearest = NearestBalls(marked, vision, 64, CellFace());
+        std::cout << "  at twice the density, " << VisionName(vision) << ": " << nearest.distance
+                  << '\n';
+        EXPECT_GE(nearest.distance, ApartAtAGlance) << VisionName(vision);
+    }
 }
