@@ -313,7 +313,8 @@ TEST_F(MarksTest, aSettingsFileThatCannotBeReadCostsTheSettingAndNothingElse) {
         bool keptFromThenOn = false;
     };
     // Garbage: bytes of no text at all, with the key's very name in them.
-    QByteArray garbage("\xff\xfe\x00\x01[Board\x00ShapesOnBalls=true\n\x80\x81", 34);
+    static constexpr char bytes[] = "\xff\xfe\x00\x01[Board\x00ShapesOnBalls=true\n\x80\x81";
+    QByteArray garbage(bytes, sizeof bytes - 1);
     garbage += QByteArray(300, '\x07');
     const Case cases[] = {
         {"a folder",

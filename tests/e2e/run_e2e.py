@@ -14,8 +14,9 @@ is a WM_DELETE_WINDOW client message sent through Xlib (see close_window). The t
 window's frame lands run openbox, which puts a frame with a title bar around the window and tells
 its size in _NET_FRAME_EXTENTS.
 
-The tests of where results are kept run the game as the unprivileged user "nobody" with a home
-folder of its own; with --in-place the binary runs where it lies (an unpacked package) instead
+Each game has a settings folder of its own (XDG_CONFIG_HOME in the test's folder), so the shapes
+on the balls are hidden unless a test shows them. The tests of where results are kept run the game
+as the unprivileged user "nobody" with a home folder of its own; with --in-place the binary runs where it lies (an unpacked package) instead
 of a copy.
 
 Usage: run_e2e.py --binary PATH --test NAME [--in-place] [--artifacts DIR]
