@@ -32,6 +32,8 @@ void TMainForm::UpdateStatusReport() {
         parts << QStringLiteral("Drops held while the Best Ever table is open.");
     else
         parts << QStringLiteral("Playing.");
+    parts << (MarksShown ? tr("Shapes on the balls are shown.")
+                         : tr("Shapes on the balls are hidden."));
     if (!LastMoveReport.isEmpty())
         parts << QStringLiteral("Last move: %1.").arg(LastMoveReport);
     if (!LastDropReport.isEmpty())
