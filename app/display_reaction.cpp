@@ -30,6 +30,7 @@ void TMainForm::OrbDisplayChange1BeforeDisplayChange(QObject *, TSysParams *DT, 
     const qreal density = devicePixelRatioF();
     ResampleImageList(*ImageList1, picture, picture, density);
     ResampleImageList(*ImageList2, picture, picture, density);
+    ResampleImageList(*ImageListMarked, picture, picture, density);
     FormCreate(this);
     CanResize = false;
 }

@@ -293,6 +293,14 @@ void TMainForm::CreateControls() {
     ImageList2->SetDevicePixelRatio(density);
     for (const TDrawings &face : Pictures::FaceDrawings())
         ImageList2->AddDrawings(face);
+    ImageListMarked = new TImageList(32, 32, this);
+    ImageListMarked->setObjectName(QStringLiteral("ImageListMarked"));
+    ImageListMarked->SetDevicePixelRatio(density);
+    for (const TDrawings &ball : Pictures::MarkedBallDrawings())
+        ImageListMarked->AddDrawings(ball);
+    // The player's choice of shapes on the balls, before the first ball is drawn.
+    ReadMarksSetting();
+    CreateMarksKey();
     // The window's icon is the first face of the track bar, already decoded for the list.
     setWindowIcon(QIcon(ImageList2->GetBitmap(0)));
 

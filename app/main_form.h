@@ -85,8 +85,10 @@ public:
     TAction *ActionAbout = nullptr;
     TImageList *ImageList1 = nullptr; // ball pictures: 0 a green face, 1..5 the ball colours
     TImageList *ImageList2 = nullptr; // track-bar faces
-    TTimer *Timer1 = nullptr;         // the drop timer
-    TTimer *Timer2 = nullptr;         // the resume timer, every 20 s
+    // The balls of ImageList1 with the shape of each colour on them (board/marks.cpp).
+    TImageList *ImageListMarked = nullptr;
+    TTimer *Timer1 = nullptr; // the drop timer
+    TTimer *Timer2 = nullptr; // the resume timer, every 20 s
     TOrbDisplayChange *OrbDisplayChange1 = nullptr;
 
     // ---- Buttons made at run time -------------------------------------------------------
@@ -287,6 +289,18 @@ public:
     // already there.
     void FillBestEverList();
 
+    // ---- Shapes on the balls (board/marks.cpp) ------------------------------------------
+    // Shown on every ball of the board and the preview while MarksShown; S toggles them from
+    // anywhere in the window, and the player's settings keep the choice across runs.
+    bool MarksShown = false;
+    // The list the balls are drawn from: ImageListMarked while the shapes show, else ImageList1.
+    TImageList *BallPictures() const;
+    // Redraws the balls with or without their shapes and keeps the choice. A picture that keeps
+    // failing raises EPictureError after the bounded retries.
+    void SetMarksShown(bool Shown);
+    void ReadMarksSetting();
+    void WriteMarksSetting();
+
     // ---- Display change (app/display_reaction.cpp) --------------------------------------
     void OrbDisplayChange1BeforeDisplayChange(QObject *Sender, TSysParams *DT, TSysParams *RT,
                                               TRect FormRect, bool &CanResize);
@@ -311,6 +325,7 @@ protected:
 private:
     // ---- The window's own controls (app/form_controls.cpp, app/form.cpp) ----------------
     void CreateControls(); // the window's designed controls
+    void CreateMarksKey(); // S, for the whole window (board/marks.cpp)
     // Sets the client area; the window's outer size follows.
     void SetClientSize(int width, int height);
 };

@@ -52,6 +52,11 @@ std::vector<QImage> Balls(qreal ratio) {
     return {Load("face_green", ratio), Load("ball_1", ratio), Load("ball_2", ratio),
             Load("ball_3", ratio),     Load("ball_4", ratio), Load("ball_5", ratio)};
 }
+std::vector<QImage> MarkedBalls(qreal ratio) {
+    return {Load("face_green", ratio),    Load("marked_ball_1", ratio),
+            Load("marked_ball_2", ratio), Load("marked_ball_3", ratio),
+            Load("marked_ball_4", ratio), Load("marked_ball_5", ratio)};
+}
 std::vector<QImage> Faces(qreal ratio) {
     return {Load("mark_0", ratio), Load("mark_1", ratio), Load("mark_2", ratio),
             Load("mark_3", ratio), Load("mark_4", ratio), Load("mark_5", ratio)};
@@ -59,6 +64,10 @@ std::vector<QImage> Faces(qreal ratio) {
 std::vector<TDrawings> BallDrawings() {
     return {Drawings("face_green"), Drawings("ball_1"), Drawings("ball_2"),
             Drawings("ball_3"),     Drawings("ball_4"), Drawings("ball_5")};
+}
+std::vector<TDrawings> MarkedBallDrawings() {
+    return {Drawings("face_green"),    Drawings("marked_ball_1"), Drawings("marked_ball_2"),
+            Drawings("marked_ball_3"), Drawings("marked_ball_4"), Drawings("marked_ball_5")};
 }
 std::vector<TDrawings> FaceDrawings() {
     return {Drawings("mark_0"), Drawings("mark_1"), Drawings("mark_2"),

@@ -21,11 +21,15 @@ namespace Pictures {
 // ImageList1: 0 a smiling green face (no ball colour), 1..5 the balls orange, olive, red,
 // wine-red, violet. 32 x 32 with transparency.
 std::vector<QImage> Balls(qreal ratio = 1.0);
+// ImageListMarked: the same balls, each with the shape that tells its colour without the
+// colour (0 the green face again, unmarked). 32 x 32 with transparency.
+std::vector<QImage> MarkedBalls(qreal ratio = 1.0);
 // ImageList2: the six track-bar faces, 32 x 32 with transparency.
 std::vector<QImage> Faces(qreal ratio = 1.0);
 // The same pictures as all their drawings, the ordinary one and the one at twice the
 // resolution, for image lists that make them again at other sizes (TImageList::AddDrawings).
 std::vector<TDrawings> BallDrawings();
+std::vector<TDrawings> MarkedBallDrawings();
 std::vector<TDrawings> FaceDrawings();
 QImage RunningGlyph(qreal ratio = 1.0); // pause button while play runs, 32 x 32
 QImage PausedGlyph(qreal ratio = 1.0);  // pause button while play is paused, 32 x 32

@@ -22,6 +22,7 @@
 #include <QTextStream>
 
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -114,9 +115,15 @@ void Gloss(QPainter &p, double strength) {
     Glow(p, QPointF(10, 8.5), 3.0, 2.3, QColor(255, 255, 255, static_cast<int>(255 * strength)));
 }
 
+// The shapes that tell the five ball colours apart without their colours, for players who see
+// some colours alike: each colour has one, drawn in the middle of the ball (see Mark below).
+enum class Shape { None, Square, Triangle, Ring, Cross, Saltire };
+
 struct BallLook {
     QColor body;
     bool flecked = true; // dark flecks and the green patch of the game's balls
+    Shape shape = Shape::None;
+    bool lightMark = false; // a light mark rather than a dark one
 };
 
 // The flecks sit at the same places on every ball, so the five balls are one shape.
@@ -134,6 +141,77 @@ constexpr std::array<QPointF, 14> Flecks{{{7.0, 17.0},
                                           {27.5, 20.5},
                                           {13.0, 10.5},
                                           {6.5, 22.0}}};
+
+// Every mark stays inside this radius around the ball's middle. The ring that keys show on the
+// selected ball runs just outside it (platform/buttons.cpp: its inner edge lies a fifth of the
+// cell from the middle, over 6.6 units at any cell size, less the half pixel by which a picture
+// sits off the cell's middle and the blur of making it larger), and the keys' frame runs along
+// the cell's edge, so both stay whole on a marked ball and the mark stays whole under them.
+constexpr double MarkRadius = 5.7;
+
+// The outline of a mark, centred on the ball's middle, reaching MarkRadius.
+QPainterPath ShapePath(Shape shape) {
+    const QPointF c(16, 16);
+    const double r = MarkRadius;
+    QPainterPath path;
+    switch (shape) {
+    case Shape::None:
+        break;
+    case Shape::Square: {
+        const double h = r / std::sqrt(2.0);
+        path.addRect(QRectF(c.x() - h, c.y() - h, 2 * h, 2 * h));
+        break;
+    }
+    case Shape::Triangle: {
+        // Pointing up, its corners on the mark's circle.
+        const double s = r * std::sqrt(3.0) / 2.0;
+        path.moveTo(c.x(), c.y() - r);
+        path.lineTo(c.x() + s, c.y() + r / 2.0);
+        path.lineTo(c.x() - s, c.y() + r / 2.0);
+        path.closeSubpath();
+        break;
+    }
+    case Shape::Ring:
+        // A band with the ball's own colour in the hole: the hole is what tells it from a disc.
+        path.addEllipse(c, r, r);
+        path.addEllipse(c, r * 0.42, r * 0.42);
+        break;
+    case Shape::Cross:
+    case Shape::Saltire: {
+        // Two bars, their ends' corners on the mark's circle; the saltire is the cross turned
+        // by an eighth, so the two share only their middles.
+        const double w = r * 0.3;
+        const double l = std::sqrt(r * r - w * w);
+        QPainterPath upright;
+        upright.addRect(QRectF(-w, -l, 2 * w, 2 * l));
+        QPainterPath across;
+        across.addRect(QRectF(-l, -w, 2 * l, 2 * w));
+        QTransform place;
+        place.translate(c.x(), c.y());
+        if (shape == Shape::Saltire)
+            place.rotate(45);
+        path = place.map(upright.united(across));
+        break;
+    }
+    }
+    return path;
+}
+
+// The mark of a ball: a solid shape, dark or light, so that it stands out by lightness, which
+// every eye sees, and not by hue, which some eyes lose. No outline: seen at a glance, a light face
+// in a dark outline blurs into a grey as dark as many a ball. Drawn over the broad sheen of the
+// gloss, which would grey a dark mark, and inside the small sharp light at the upper left, which
+// stays; a faint fall of light from the upper left keeps it part of the ball.
+void Mark(QPainter &p, Shape shape, bool light) {
+    if (shape == Shape::None)
+        return;
+    QLinearGradient face(QPointF(10, 10), QPointF(22, 22));
+    face.setColorAt(0.0, light ? Qt::white : QColor(0x2A, 0x2A, 0x2A));
+    face.setColorAt(1.0, light ? QColor(0xE0, 0xE0, 0xE0) : QColor(0x08, 0x08, 0x08));
+    p.setPen(Qt::NoPen);
+    p.setBrush(face);
+    p.drawPath(ShapePath(shape));
+}
 
 void DrawBall(QPainter &p, const BallLook &look) {
     ShadedDisc(p, look.body);
@@ -163,15 +241,16 @@ void DrawBall(QPainter &p, const BallLook &look) {
     p.setBrush(rim);
     p.drawPie(Disc, -10 * 16, -120 * 16);
     Gloss(p, 1.0);
+    Mark(p, look.shape, look.lightMark);
     p.restore();
     Outline(p, Qt::black);
 }
 
-QImage Ball(const QColor &body, int scale) {
+QImage Ball(const BallLook &look, int scale) {
     QImage image = Canvas(1, scale);
     QPainter p(&image);
     Prepare(p, scale);
-    DrawBall(p, {body});
+    DrawBall(p, look);
     return image;
 }
 
@@ -529,6 +608,21 @@ int main(int argc, char **argv) {
     const std::array<QColor, 5> balls{{QColor(0xFF, 0x9C, 0x00), QColor(0x7B, 0x9C, 0x00),
                                        QColor(0xFF, 0x18, 0x39), QColor(0x7B, 0x18, 0x39),
                                        QColor(0x7B, 0x00, 0xFF)}};
+    // The balls with their marks, in the same order. The pairs of colours that some eye sees
+    // nearly alike are orange, olive and red (without red or green cones, and in grey), red and
+    // violet, wine-red and violet (in grey). Dark marks on orange, red and violet and light ones
+    // on olive and wine-red split olive from orange and red, and wine-red from violet, by the
+    // mark's lightness. The pairs left with marks of one lightness get shapes that share little:
+    // orange and red an upright and a turned cross, which meet only in their middles; red and
+    // violet the turned cross and a ring. Olive's triangle and wine-red's square complete the
+    // five.
+    const std::array<BallLook, 5> marked{{
+        {balls[0], true, Shape::Cross, false},
+        {balls[1], true, Shape::Triangle, true},
+        {balls[2], true, Shape::Saltire, false},
+        {balls[3], true, Shape::Square, true},
+        {balls[4], true, Shape::Ring, false},
+    }};
 
     // Every picture twice: as designed, and drawn again at twice the resolution for screens of
     // twice the pixel density (Qt's "@2x" names). The same drawing, never an enlarged copy.
@@ -537,8 +631,11 @@ int main(int argc, char **argv) {
         const QString at = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
         ok &= Save(folder, QStringLiteral("face_green") + at, Face({Green}, scale), false);
         for (std::size_t i = 0; i < balls.size(); ++i)
-            ok &= Save(folder, QStringLiteral("ball_%1").arg(i + 1) + at, Ball(balls[i], scale),
+            ok &= Save(folder, QStringLiteral("ball_%1").arg(i + 1) + at, Ball({balls[i]}, scale),
                        false);
+        for (std::size_t i = 0; i < marked.size(); ++i)
+            ok &= Save(folder, QStringLiteral("marked_ball_%1").arg(i + 1) + at,
+                       Ball(marked[i], scale), false);
         for (std::size_t i = 0; i < marks.size(); ++i)
             ok &= Save(folder, QStringLiteral("mark_%1").arg(i) + at, Face(marks[i], scale), false);
         ok &= Save(folder, QStringLiteral("icon") + at, Face(plainSmile, scale), false);

@@ -36,7 +36,7 @@ bool TMainForm::AssignButton(int32_t Index, int32_t Colour) {
     if (TBitBtn *button = CurrentButton) {
         RetryPictureThenPassErrorOn(QStringLiteral("AssignButton"), [this, button, Colour] {
             button->ClearGlyph();
-            button->SetGlyph(ImageList1->GetBitmap(Colour));
+            button->SetGlyph(BallPictures()->GetBitmap(Colour));
         });
     }
     SetCellValue(Index, Colour);

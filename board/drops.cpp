@@ -22,7 +22,7 @@ void TMainForm::ShowNextBalls() {
         TCell &slot = NextBalls[i];
         slot.Value = Rng().Random(NextSlots) + 1;
         slot.Button->ClearGlyph();
-        slot.Button->SetGlyph(ImageList1->GetBitmap(slot.Value));
+        slot.Button->SetGlyph(BallPictures()->GetBitmap(slot.Value));
         UpdateNextBallName(i);
         slot.Button->move(CheckedAdd(base, CheckedMul(i - 1, u)), slot.Button->y());
         slot.Button->show();

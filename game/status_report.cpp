@@ -37,6 +37,8 @@ void TMainForm::UpdateStatusReport() {
                                              "Drops held while the Best Ever table is open.");
     else
         parts << QCoreApplication::translate("Game", "Playing.");
+    parts << (MarksShown ? QCoreApplication::translate("Game", "Shapes on the balls are shown.")
+                         : QCoreApplication::translate("Game", "Shapes on the balls are hidden."));
     if (!LastMoveReport.isEmpty())
         //: %1 tells what the last move did.
         parts << QCoreApplication::translate("Game", "Last move: %1.").arg(LastMoveReport);

@@ -14,8 +14,9 @@ is a WM_DELETE_WINDOW client message sent through Xlib (see close_window). The t
 window's frame lands run openbox, which puts a frame with a title bar around the window and tells
 its size in _NET_FRAME_EXTENTS.
 
-The tests of where results are kept run the game as the unprivileged user "nobody" with a home
-folder of its own; with --in-place the binary runs where it lies (an unpacked package) instead
+Each game has a settings folder of its own (XDG_CONFIG_HOME in the test's folder), so the shapes
+on the balls are hidden unless a test shows them. The tests of where results are kept run the game
+as the unprivileged user "nobody" with a home folder of its own; with --in-place the binary runs where it lies (an unpacked package) instead
 of a copy.
 
 Usage: run_e2e.py --binary PATH --test NAME [--in-place] [--artifacts DIR]
@@ -436,7 +437,15 @@ class Game:
         os.mkdir(runtime, 0o700)
         # A fixed UTF-8 locale: the game sorts its results file as text, and Qt warns on the
         # console under a non-UTF-8 one.
-        self.env = dict(display.env, XDG_RUNTIME_DIR=runtime, LANG="C.UTF-8", LC_ALL="C.UTF-8")
+        # The player's settings (the shapes on the balls) in a folder of the test's own: the
+        # settings of whoever runs the tests must not change what the screenshots show.
+        self.env = dict(
+            display.env,
+            XDG_RUNTIME_DIR=runtime,
+            XDG_CONFIG_HOME=os.path.join(workdir, "config"),
+            LANG="C.UTF-8",
+            LC_ALL="C.UTF-8",
+        )
         self.env.pop("QT_QPA_PLATFORM", None)
         self.env.pop("WAYLAND_DISPLAY", None)
         self.stdout_path = os.path.join(workdir, "game.stdout")
@@ -1475,6 +1484,68 @@ def test_move_by_keys(game):
     raise Failure("no clear move by keys in 4 attempts")
 
 
+def shapes_on_balls(image):
+    """The balls on the board, read beside their middles (where no shape lies), and how many of
+    them show a shape: a good share of near-black or near-white pixels around the middle."""
+    u = image.width // 12
+    found, shaped = 0, 0
+    for cell in cells():
+        cx, cy = cell[0] * u + u // 2, cell[1] * u + u // 2
+        side = cx - u * 3 // 10
+        if classify(image.median(side - 2, cy - 2, side + 2, cy + 2)) == 0:
+            continue
+        found += 1
+        r = u * 3 // 20
+        near = [
+            (x, y)
+            for y in range(cy - r, cy + r + 1)
+            for x in range(cx - r, cx + r + 1)
+            if (x - cx) ** 2 + (y - cy) ** 2 <= r * r
+        ]
+        plain = 0
+        for x, y in near:
+            p = image.pixel(x, y)
+            if max(p) - min(p) < 50 and (max(p) < 70 or min(p) > 185):
+                plain += 1
+        if plain >= len(near) // 4:
+            shaped += 1
+    return found, shaped
+
+
+def test_shapes_kept(game):
+    """S shows a shape on every ball, and the next start of the game shows them again; S hides
+    them and the next start keeps them hidden."""
+    for shown in (True, False):
+        game.start()
+        game.wait_window()
+        # Balls come with or without their shapes from the first drop, as last chosen.
+        found, shaped = wait_for(
+            lambda: (lambda f, s: (f, s) if f >= 3 else None)(*shapes_on_balls(game.shot())),
+            START_TIMEOUT,
+            "balls on the board",
+        )
+        log(f"at start: {shaped} of {found} balls with a shape")
+        if shaped != (0 if shown else found):
+            raise Failure(f"{shaped} of {found} balls show a shape at the start")
+        run(["xdotool", "windowfocus", "--sync", str(game.window), "key", "s"], game.env)
+        game.park_pointer()
+
+        def changed():
+            found, shaped = shapes_on_balls(game.shot())
+            return (found, shaped) if found and shaped == (found if shown else 0) else None
+
+        found, shaped = wait_for(
+            changed, STEP_TIMEOUT, f"every ball {'with' if shown else 'without'} its shape"
+        )
+        log(f"after S: {shaped} of {found} balls with a shape")
+        game.close()
+        code = game.wait_exit()
+        if code != 0:
+            raise Failure(f"the game ended with code {code} after its window was closed")
+    if os.path.exists(game.results_path):
+        raise Failure("the shapes wrote a results file")
+
+
 TESTS = {
     "window": (test_window, None),
     "move_by_clicks": (lambda game: test_moves(game, by_drag=False), None),
@@ -1491,6 +1562,7 @@ TESTS = {
     "frame_live_change": (test_frame_live_change, None),
     "sharp_balls": (test_sharp_balls, None),
     "move_by_keys": (test_move_by_keys, None),
+    "shapes_kept": (test_shapes_kept, None),
     "record_read_only_folder": (lambda game: test_record_as_player(game, False), None),
     "record_writable_folder": (lambda game: test_record_as_player(game, True), None),
 }

@@ -689,6 +689,16 @@ def check_best_ever(player):
     log(f"Escape: {said!r}")
 
 
+def check_marks(player):
+    """S shows the shapes on the balls and S again hides them, and the status bar says which."""
+    for state in ("shown", "hidden"):
+        player.desktop.key("s")
+        status = player.status()
+        log(f"after S: {status!r}")
+        if not re.search(rf"shapes on the balls are {state}", status, re.I):
+            raise Failure(f"the status bar did not say the shapes are {state}: {status!r}")
+
+
 # What the two bars beside the board measure, as Orca names them with their value.
 BARS = {
     "left": r"board filled: \d+ of 100 cells, \d+ free",
@@ -725,6 +735,7 @@ CHECKS = {
     "pause": check_pause,
     "bars": check_bars,
     "best_ever": check_best_ever,
+    "marks": check_marks,
 }
 
 

@@ -40,7 +40,7 @@ void FormTest::SetBoard(const TValueGrid &values) {
         TCell &cell = f.Field[CellX(i)][CellY(i)];
         f.SetCellValue(i, value);
         if (value > 0)
-            cell.Button->SetGlyph(f.ImageList1->GetBitmap(cell.Value));
+            cell.Button->SetGlyph(f.BallPictures()->GetBitmap(cell.Value));
         else
             cell.Button->ClearGlyph();
     }
