@@ -10,6 +10,7 @@
 // Adding a language adds rows to the tables below; the translation itself is checked for
 // completeness by translations/translations.py.
 
+#include "platform/controls.h"
 #include "tests/display/printing.h"
 #include "tests/languages/language_guard.h"
 #include "tests/support/form_fixture.h"
@@ -223,8 +224,15 @@ TEST_F(FormTest, rightToLeftLanguagesKeepTheWindowsLayout) {
         for (const QWidget *w : f.findChildren<QWidget *>()) {
             EXPECT_FALSE(w->isRightToLeft()) << language << " " << w->objectName().toStdString();
             if (const auto at = designed.find(w->objectName()); at != designed.end()) {
-                EXPECT_EQ(w->geometry(), at->second)
+                // A label that sizes itself to its text is as wide as its words in the
+                // language; it stays where it was designed.
+                const auto *label = qobject_cast<const TLabel *>(w);
+                EXPECT_EQ(w->geometry().topLeft(), at->second.topLeft())
                     << language << " " << w->objectName().toStdString();
+                if (!label || !label->AutoSize) {
+                    EXPECT_EQ(w->size(), at->second.size())
+                        << language << " " << w->objectName().toStdString();
+                }
             }
         }
         form.reset();
