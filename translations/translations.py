@@ -155,6 +155,13 @@ def placeholders(text):
     return sorted(set(re.findall(r"%[1-9]", text or "")))
 
 
+def says_the_count_in_words(form, source):
+    """A plural form may say its number in words ("one point") and leave out the one placeholder
+    that shows it; every other placeholder stays."""
+    kept, wanted = set(placeholders(form)), set(placeholders(source))
+    return kept < wanted and len(wanted - kept) == 1
+
+
 def incomplete_entries(ts):
     """What a translator still has to do in one .ts file."""
     problems = []
@@ -173,10 +180,13 @@ def incomplete_entries(ts):
                 if message.get("numerus") == "yes"
                 else [translation.text]
             )
+            plural = len(forms) > 1
             for form in forms:
                 if not form or not form.strip():
                     problems.append(f"{where} has an empty translation")
-                elif placeholders(form) != placeholders(source):
+                elif placeholders(form) != placeholders(source) and not (
+                    plural and says_the_count_in_words(form, source)
+                ):
                     problems.append(f'{where}: the translation "{form}" changes the placeholders')
     return problems
 
