@@ -7,6 +7,7 @@
 #include "app/main_form.h"
 #include "platform/application.h"
 #include "platform/system.h"
+#include "results/results_folder.h"
 
 #include <cstdio>
 #include <cstdlib>

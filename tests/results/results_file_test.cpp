@@ -4,9 +4,8 @@
 
 // "Results.txt" on disk: bytes in and out, atomic saving and the errors.
 
-#include "platform/system.h"
 #include "results/results_file.h"
-#include "results/results_lock.h"
+#include "results/results_folder.h"
 #include "results/rules/file_lines.h"
 #include "tests/results/odd_files.h"
 #include "tests/support/doubles.h"
@@ -200,7 +199,7 @@ TEST_F(ResultsFileTest, withNoFolderForTheResultsTheSaveSaysThereIsNoHome) {
     const std::string noHome = "Cannot save \"Results.txt\": there is no home folder to keep it "
                                "in (HOME is unset or not a full path)";
     EXPECT_FALSE(ResultsFileExists());
-    EXPECT_EQ(ErrorOf([] { const TResultsLock lock; }), noHome);
+    EXPECT_EQ(ErrorOf([] { TFileLock lock(ResultsPathToSave()); }), noHome);
     EXPECT_EQ(ErrorOf([] { WriteResultsFile({"2=Name"}); }), noHome);
     EXPECT_TRUE(Entries().isEmpty()) << Entries().join(' ').toStdString();
 }
@@ -211,7 +210,8 @@ TEST_F(ResultsFileTest, aResultsFolderThatCannotBeMadeFailsTheSaveNamingTheFile)
     const QString data = folder.filePath("Results.txt/Orbalon");
     SetResultsFolder(data);
     EXPECT_EQ(ErrorOf([] { WriteResultsFile({"2=Name"}); }),
-              "Cannot save \"" + (data + "/Results.txt").toStdString() + "\": Not a directory");
+              "Cannot save \"" + (data + "/Results.txt").toStdString() + "\": \""
+                  + folder.filePath("Results.txt").toStdString() + "\" is not a folder");
     EXPECT_EQ(FileBytesOnDisk(), QByteArray("not a folder"));
 }
 
@@ -325,10 +325,11 @@ TEST_F(ResultsFileTest, aLinkMadeByAnotherUserIsNeitherReadNorSavedThrough) {
     Link("home/notes.txt", path);
     ASSERT_EQ(lchown(path.toLocal8Bit().constData(), 65534, 65534), 0); // nobody's link
 
-    const char *reason = "it is a link made by another user, and the game does not follow it";
+    const std::string reason
+        = "\"" + path.toStdString() + "\" is a link made by another user, which is not followed";
     EXPECT_TRUE(ResultsFileExists());
-    EXPECT_EQ(ErrorOf([] { ReadResultsFile(); }), Message("Cannot read", reason));
-    EXPECT_EQ(ErrorOf([] { WriteResultsFile({"2=Bob"}); }), Message("Cannot save", reason));
+    EXPECT_EQ(ErrorOf([] { ReadResultsFile(); }), Message("Cannot read", reason.c_str()));
+    EXPECT_EQ(ErrorOf([] { WriteResultsFile({"2=Bob"}); }), Message("Cannot save", reason.c_str()));
     EXPECT_EQ(LinkTarget(path), "home/notes.txt");
     EXPECT_EQ(BytesOf(home + "/notes.txt"), QByteArray("1=my private notes\r\n"));
     EXPECT_EQ(QDir(home).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),

@@ -334,9 +334,9 @@ TEST_F(ResultsProcessesTest, anOrdinaryPlayerFollowsOnlyHisOwnAndRootsLinks) {
     ASSERT_EQ(symlink("../home/notes.txt", link.toLocal8Bit().constData()), 0);
     Own(link, 1); // the user "daemon"
     const Outcome outcome = RunAsPlayer({"record", game, "500", "Dee"});
-    const std::string refused = "message: Cannot read \"" + QDir(game).canonicalPath().toStdString()
-                                + "/Results.txt\": it is a link made by another user, and the "
-                                  "game does not follow it\n";
+    const std::string path = QDir(game).canonicalPath().toStdString() + "/Results.txt";
+    const std::string refused = "message: Cannot read \"" + path + "\": \"" + path
+                                + "\" is a link made by another user, which is not followed\n";
     EXPECT_EQ(outcome.exitCode, 1);
     EXPECT_EQ(outcome.output, refused + refused) << "at start, and again when recording";
     EXPECT_EQ(QFileInfo(link).symLinkTarget(), home + "/notes.txt");
