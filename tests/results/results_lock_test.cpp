@@ -7,6 +7,7 @@
 // window goes on and the player decides how long to wait. The other copies are
 // orb_results_child (results_child.cpp), real processes.
 
+#include "tests/display/screen_driver.h"
 #include "tests/results/odd_files.h"
 #include "tests/results/results_window.h"
 
@@ -265,4 +266,39 @@ TEST_F(ResultsLockTest, whenTheOtherCopyIsDoneTheResultIsSavedOnceEvenIfTheGameE
     EXPECT_EQ(dialogs.Messages().join("\n").toStdString(), "");
     EXPECT_EQ(ReadResults(), "300=Ann\r\n500=Dee\r\n");
     EXPECT_EQ(Entries(), "Results.txt");
+}
+
+// The screen changes size while the recording waits for another copy. What is recorded is the
+// score that ended the game, under the name given; the rebuild for the new screen waits until the
+// recording is done, and then starts a new game with no game-over panel over it.
+TEST_F(ResultsLockTest, aDisplayChangeDuringTheWaitRecordsTheEndedScoreAndNoPanelOverANewGame) {
+    WriteResults("300=Ann\r\n");
+    MakeForm();
+    const ScreenSizeRestorer restore;
+    const std::unique_ptr<QProcess> holder = StartHolder();
+    bool rebuiltDuringTheWait = false;
+    dialogs.whileOpen = [&](const ScriptedDialogs::Record &record) {
+        // The screen grows as soon as the name is given, while the recording waits.
+        if (record.kind == "input")
+            QTimer::singleShot(0, [] { SetScreenSize(1024, 768); });
+        if (record.kind == "wait")
+            QTimer::singleShot(300, [&] {
+                rebuiltDuringTheWait = Form().ButWidth != 38;
+                holder->kill();
+                holder->waitForFinished();
+            });
+    };
+    Form().Score = 500;
+    dialogs.inputAnswers.push_back(QStringLiteral("Dee"));
+    dialogs.waitPatienceMs.push_back(20000);
+    RunAsEvent([&] { Form().EndGame(); });
+    dialogs.whileOpen = nullptr;
+
+    EXPECT_FALSE(rebuiltDuringTheWait);
+    EXPECT_TRUE(WaitUntil([&] { return Form().ButWidth == 49; }, 5000)) << "no rebuild after it";
+    EXPECT_EQ(ReadResults(), "300=Ann\r\n500=Dee\r\n");
+    EXPECT_FALSE(Form().GameOver);
+    EXPECT_EQ(Form().Score, 0);
+    EXPECT_TRUE(Form().PanelGameOver->isHidden()) << "a game-over panel over the new game";
+    EXPECT_EQ(Opened("input"), 1);
 }
