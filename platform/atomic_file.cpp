@@ -205,10 +205,11 @@ int TDescriptor::Close() {
 
 void ThrowFileError(TFileAction action, const QByteArray &path, const QString &reason) {
     const QString file = QFile::decodeName(path);
-    const QString text
-        = action == TFileAction::Read
-              ? QCoreApplication::translate("AtomicFile", "Cannot read \"%1\": %2").arg(file, reason)
-              : QCoreApplication::translate("AtomicFile", "Cannot save \"%1\": %2").arg(file, reason);
+    const QString text = action == TFileAction::Read
+                             ? QCoreApplication::translate("AtomicFile", "Cannot read \"%1\": %2")
+                                   .arg(file, reason)
+                             : QCoreApplication::translate("AtomicFile", "Cannot save \"%1\": %2")
+                                   .arg(file, reason);
     throw EFileError(text.toStdString());
 }
 
@@ -238,8 +239,8 @@ TFilePlace FindFilePlace(const QByteArray &path, TFileAction action, bool makeFo
         const TPart part = parts.back();
         parts.pop_back();
         if (part.name == "..") {
-            place.folder = TDescriptor(
-                ::openat(place.folder.get(), "..", O_PATH | O_DIRECTORY | O_CLOEXEC));
+            place.folder
+                = TDescriptor(::openat(place.folder.get(), "..", O_PATH | O_DIRECTORY | O_CLOEXEC));
             if (place.folder.get() < 0)
                 ThrowFileError(action, path, SystemReason(errno));
             place.folderPath = ParentOf(place.folderPath);
@@ -273,11 +274,11 @@ TFilePlace FindFilePlace(const QByteArray &path, TFileAction action, bool makeFo
         }
         if (S_ISLNK(status.st_mode)) {
             if (status.st_uid != ::geteuid() && status.st_uid != 0)
-                ThrowFileError(
-                    action, path,
-                    QCoreApplication::translate(
-                        "AtomicFile", "\"%1\" is a link made by another user, which is not followed")
-                        .arg(QFile::decodeName(at)));
+                ThrowFileError(action, path,
+                               QCoreApplication::translate(
+                                   "AtomicFile",
+                                   "\"%1\" is a link made by another user, which is not followed")
+                                   .arg(QFile::decodeName(at)));
             if (++links > MostLinks)
                 ThrowFileError(action, path, SystemReason(ELOOP));
             QByteArray text(static_cast<qsizetype>(status.st_size > 0 ? status.st_size : 4096) + 1,
@@ -445,13 +446,13 @@ void TFileLock::Open() {
         struct stat status {};
         if (::fstatat(place_.folder.get(), name_.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0) {
             if (S_ISDIR(status.st_mode))
-                Refuse(QCoreApplication::translate(
-                           "AtomicFile", "its lock file \"%1\" is a folder, not a lock")
+                Refuse(QCoreApplication::translate("AtomicFile",
+                                                   "its lock file \"%1\" is a folder, not a lock")
                            .arg(lock));
             if (S_ISLNK(status.st_mode)) {
                 char target[4096];
-                const ssize_t size = ::readlinkat(place_.folder.get(), name_.constData(), target,
-                                                  sizeof target);
+                const ssize_t size
+                    = ::readlinkat(place_.folder.get(), name_.constData(), target, sizeof target);
                 Refuse(QCoreApplication::translate(
                            "AtomicFile",
                            "its lock file \"%1\" is a symbolic link to \"%2\", not a lock")
@@ -463,12 +464,12 @@ void TFileLock::Open() {
                                                    "its lock file \"%1\" is a FIFO, not a lock")
                            .arg(lock));
             if (!S_ISREG(status.st_mode))
-                Refuse(QCoreApplication::translate(
-                           "AtomicFile", "its lock file \"%1\" is not a file, not a lock")
+                Refuse(QCoreApplication::translate("AtomicFile",
+                                                   "its lock file \"%1\" is not a file, not a lock")
                            .arg(lock));
             if (status.st_size > LockSizeLimit)
-                Refuse(QCoreApplication::translate(
-                           "AtomicFile", "its lock file \"%1\" is too large to be a lock")
+                Refuse(QCoreApplication::translate("AtomicFile",
+                                                   "its lock file \"%1\" is too large to be a lock")
                            .arg(lock));
             file_ = TDescriptor(::openat(place_.folder.get(), name_.constData(),
                                          O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
@@ -481,9 +482,9 @@ void TFileLock::Open() {
         } else if (errno != ENOENT) {
             Refuse(SystemReason(errno));
         } else {
-            file_ = TDescriptor(::openat(place_.folder.get(), name_.constData(),
-                                         O_RDONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                                         0644));
+            file_
+                = TDescriptor(::openat(place_.folder.get(), name_.constData(),
+                                       O_RDONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
             if (file_.get() < 0 && errno == EEXIST)
                 continue; // another program made it this instant
             if (file_.get() < 0)
@@ -513,8 +514,9 @@ bool TFileLock::Take() {
     if (locked != 0 && errno == EWOULDBLOCK)
         return false;
     if (locked != 0)
-        Refuse(QCoreApplication::translate("AtomicFile", "its lock file \"%1\" cannot be locked: %2")
-                   .arg(QFile::decodeName(LockPath()), SystemReason(errno)));
+        Refuse(
+            QCoreApplication::translate("AtomicFile", "its lock file \"%1\" cannot be locked: %2")
+                .arg(QFile::decodeName(LockPath()), SystemReason(errno)));
     // Held, if it is still the lock file: the holder before may have removed it and another
     // program made a new one at the name since this one was opened.
     struct stat opened {};

@@ -27,8 +27,7 @@ enum class TFileAction { Read, Save };
 
 // The one builder of those texts: `Cannot read "<path>": <reason>` or
 // `Cannot save "<path>": <reason>`.
-[[noreturn]] void ThrowFileError(TFileAction action, const QByteArray &path,
-                                 const QString &reason);
+[[noreturn]] void ThrowFileError(TFileAction action, const QByteArray &path, const QString &reason);
 // The system's own words for an error number ("No space left on device", "File too large").
 QString SystemReason(int error);
 

@@ -351,9 +351,12 @@ TEST_F(ResultsFileTest, aLinkToNothingIsAClearErrorForReadingAndSaving) {
 }
 
 // A save removes what dead saves left beside the table, and nothing else: not the player's own
-// files, and not the file of a save still being written (another copy of the game saving the
-// same table through a link of its own holds a lock on its file).
+// files, not the file of a save still being written (another copy of the game saving the same
+// table through a link of its own holds a lock on its file), and of the leftover name not a file
+// of another user's, a link (to a file of the player's) or a folder.
 TEST_F(ResultsFileTest, aSaveRemovesOnlyTheFilesDeadSavesLeft) {
+    if (geteuid() != 0)
+        FAIL() << "NOT RUN: a file of another user's can only be made by root (as CI runs)";
     Put("300=Ann\r\n");
     const QStringList players
         = {"Results.txt.backup", "Results.txt.abcdef", ".Results.txt.orbalon-save-notes.txt"};
@@ -365,15 +368,26 @@ TEST_F(ResultsFileTest, aSaveRemovesOnlyTheFilesDeadSavesLeft) {
     const int fd = open(live.toLocal8Bit().constData(), O_RDONLY | O_CLOEXEC);
     ASSERT_GE(fd, 0);
     ASSERT_EQ(flock(fd, LOCK_EX), 0);
+    const QString others = folder.filePath(".Results.txt.orbalon-save-Other3");
+    PutAt(others, "300=A");
+    ASSERT_EQ(chown(others.toLocal8Bit().constData(), 65534, 65534), 0);
+    const QString dead = folder.filePath(".Results.txt.orbalon-save-Dead04");
+    PutAt(dead, "300=An");
+    Link(".Results.txt.orbalon-save-Dead04", folder.filePath(".Results.txt.orbalon-save-Link05"));
+    ASSERT_TRUE(QDir().mkdir(folder.filePath(".Results.txt.orbalon-save-Fold06")));
 
     WriteResultsFile({"300=Ann", "45=Cy"});
     close(fd);
     EXPECT_EQ(FileBytesOnDisk(), QByteArray("300=Ann\r\n45=Cy\r\n"));
     QStringList expected = players;
     expected << ".Results.txt.orbalon-save-Live02"
+             << ".Results.txt.orbalon-save-Other3"
+             << ".Results.txt.orbalon-save-Link05"
+             << ".Results.txt.orbalon-save-Fold06"
              << "Results.txt";
     expected.sort();
     QStringList entries = Entries();
     entries.sort();
     EXPECT_EQ(entries, expected);
+    EXPECT_TRUE(QFileInfo(folder.filePath(".Results.txt.orbalon-save-Link05")).isSymLink());
 }

@@ -398,7 +398,9 @@ TEST_F(ResultsProcessesTest, anOrdinaryPlayerFollowsOnlyHisOwnAndRootsLinks) {
 
 // A save killed between its temporary file and the rename leaves that file behind; the next save
 // removes it and leaves the player's own files alone. The file's name is hidden and says whose it
-// is, so that no player takes it for one of his.
+// is, so that no player takes it for one of his. The kill lands in the middle of the temporary
+// file every time: a write past the file-size limit raises SIGXFSZ, which ends a program that does
+// not ignore it.
 TEST_F(ResultsProcessesTest, whatASaveKilledBeforeItsRenameLeftGoesAtTheNextSave) {
     QStringList kept = {"Results.txt", "Results.txt.backup", "Results.txt.abcdef", "notes.txt"};
     for (const QString &name : kept.mid(1)) {
@@ -406,22 +408,18 @@ TEST_F(ResultsProcessesTest, whatASaveKilledBeforeItsRenameLeftGoesAtTheNextSave
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("mine");
     }
-    QString leftover;
-    for (int attempt = 0; attempt < 10 && leftover.isEmpty(); ++attempt) {
-        Put("300=Ann\r\n");
-        const std::unique_ptr<QProcess> saver = Start({"save", folder.path(), "-1", "400000"});
-        // Kill it as soon as its temporary file shows.
-        while (leftover.isEmpty() && !saver->waitForFinished(1))
-            for (const QString &name : Entries())
-                if (!kept.contains(name)) {
-                    saver->kill();
-                    leftover = name;
-                }
-        saver->waitForFinished();
-        if (saver->exitStatus() != QProcess::CrashExit || !QFile::exists(Path(leftover)))
-            leftover.clear(); // the save got to its rename first: try again
-    }
-    ASSERT_FALSE(leftover.isEmpty()) << "no kill landed between a temporary file and its rename";
+    Put("300=Ann\r\n");
+    const long long half = Table(1500).size() / 2;
+    const std::unique_ptr<QProcess> saver
+        = Start({"die-in-save", folder.path(), QString::number(half), "1500"});
+    ASSERT_TRUE(saver->waitForFinished(30000));
+    ASSERT_EQ(saver->exitStatus(), QProcess::CrashExit) << "the save was not killed";
+    QStringList left = Entries();
+    for (const QString &name : kept)
+        left.removeAll(name);
+    ASSERT_EQ(left.size(), 1) << left.join(' ').toStdString();
+    const QString leftover = left.first();
+    EXPECT_EQ(QFileInfo(Path(leftover)).size(), half);
     EXPECT_TRUE(leftover.startsWith('.')) << leftover.toStdString();
     EXPECT_FALSE(QRegularExpression("^Results\\.txt\\.[A-Za-z0-9]{6}$").match(leftover).hasMatch())
         << leftover.toStdString();
@@ -500,8 +498,10 @@ TEST_F(ResultsProcessesTest, twoCopiesReachingOneTableThroughTwoLinksKeepEveryRe
         ASSERT_EQ(symlink("../Sync/Results.txt", QFile::encodeName(game + "/Results.txt")), 0);
     }
     const int count = 60;
-    std::unique_ptr<QProcess> a = Start({"hammer", games[0], "Ann", "1000", QString::number(count)});
-    std::unique_ptr<QProcess> b = Start({"hammer", games[1], "Bob", "5000", QString::number(count)});
+    std::unique_ptr<QProcess> a
+        = Start({"hammer", games[0], "Ann", "1000", QString::number(count)});
+    std::unique_ptr<QProcess> b
+        = Start({"hammer", games[1], "Bob", "5000", QString::number(count)});
     const Outcome outcomeA = Finish(*a);
     const Outcome outcomeB = Finish(*b);
     EXPECT_EQ(outcomeA.exitCode, 0) << outcomeA.output;
@@ -557,7 +557,8 @@ constexpr gid_t Games = 1150;
 // the table stays the group's, writable by it, and Ann's where the system allows it (root's save
 // keeps her as the owner). A lock that Bob's killed copy left behind blocks nobody: Ann records
 // next.
-TEST_F(ResultsProcessesTest, aTableSharedByAGroupStaysTheGroupsAndAnotherUsersLeftOverLockBlocksNobody) {
+TEST_F(ResultsProcessesTest,
+       aTableSharedByAGroupStaysTheGroupsAndAnotherUsersLeftOverLockBlocksNobody) {
     if (!AsRoot())
         FAIL() << "NOT RUN: the two players of this test can only be made by root (as CI runs)";
     const QString game = folder.filePath("game");
@@ -644,8 +645,8 @@ TEST_F(ResultsProcessesTest, anotherUsersLinkOnTheWayToTheTableIsNotFollowed) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        for (const QString &name : QDir(game).entryList(QDir::AllEntries | QDir::System
-                                                        | QDir::NoDotAndDotDot))
+        for (const QString &name :
+             QDir(game).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
             QFile::remove(game + "/" + name);
         link(c.annsLink, game + "/Results.txt", Ann);
         if (std::string(c.bobsLink) == "planted")
@@ -654,8 +655,9 @@ TEST_F(ResultsProcessesTest, anotherUsersLinkOnTheWayToTheTableIsNotFollowed) {
 
         const Outcome outcome
             = Finish(*StartAsUser(Ann, Games, 022, {"record", game, "99999", "Ann"}));
-        const std::string refused = "message: Cannot read \"" + (game + "/Results.txt").toStdString()
-                                    + "\": \"" + (game + "/" + c.bobsLink).toStdString()
+        const std::string refused = "message: Cannot read \""
+                                    + (game + "/Results.txt").toStdString() + "\": \""
+                                    + (game + "/" + c.bobsLink).toStdString()
                                     + "\" is a link made by another user, which is not followed\n";
         EXPECT_EQ(outcome.exitCode, 1);
         EXPECT_EQ(outcome.output, refused + refused) << "at start, and again when recording";
