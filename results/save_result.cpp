@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QScopeGuard>
 
+#include <cstdio>
 #include <exception>
 #include <utility>
 
@@ -69,6 +70,7 @@ void TMainForm::SaveResult() {
     if (!Dialogs().InputQuery(QStringLiteral("Good"), QStringLiteral("Enter Your Name"), name))
         return;
     PlayerName = name;
+    NameGiven = true;
     const std::string line = ResultLine(Score, Utf8(name));
     const int32_t score = Score;
     // Confirming the prompt's own text records nothing, but the file is still saved, sorted.
@@ -84,6 +86,10 @@ void TMainForm::SaveResult() {
         Dialogs().ShowMessage(tr("Your score of %1 was not saved.").arg(score));
         return;
     }
+    AddToResultsFile(line, adds);
+}
+
+void TMainForm::AddToResultsFile(const std::string &line, bool adds) {
     TFileText onDisk;
     if (ResultsFileExists())
         onDisk = ReadResultsFile();
@@ -96,4 +102,30 @@ void TMainForm::SaveResult() {
         AddTextLine(ListBox1Lines, ListBox1Sorted, line);
     ShowListBox1();
     WriteResultsFile(ListBox1Lines, onDisk.Rest);
+}
+
+void TMainForm::SaveResultOnEnd() {
+    if (Recording || Score <= LowestBest)
+        return;
+    Recording = true;
+    const auto recorded = qScopeGuard([this] { Recording = false; });
+    const std::string line = ResultLine(Score, Utf8(PlayerName));
+    const auto notRecorded = [this](const QString &why) {
+        std::fprintf(
+            stderr, "%s\n",
+            qPrintable(tr("Orbalon: your score of %1 was not recorded: %2").arg(Score).arg(why)));
+    };
+    try {
+        LoadListBox1();
+        if (IndexOfText(ListBox1Lines, line) >= 0)
+            return;
+        if (!NameGiven)
+            return notRecorded(tr("the game ended before you gave a name"));
+        TFileLock lock(ResultsPathToSave());
+        if (!lock.TryTake())
+            return notRecorded(tr("another copy of Orbalon is saving its results"));
+        AddToResultsFile(line, CompareText(Utf8(PlayerName), "Enter Your Name") != 0);
+    } catch (const std::exception &error) {
+        notRecorded(QString::fromUtf8(error.what()));
+    }
 }

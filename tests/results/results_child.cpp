@@ -32,6 +32,11 @@
 //                                 stops itself (SIGSTOP) before it locks it; once continued,
 //                                 takes the lock, prints "held", waits for the file GATE, then
 //                                 adds SCORE=NAME to the table as it is on the disk and saves it
+//   end-by-signal FOLDER SCORE NAME
+//                                 builds the real window with SCORE as the running game's score
+//                                 and NAME ("-" for none) as the name the player gave last, asks
+//                                 the game to end as SIGTERM does (a logout), and runs until it
+//                                 has ended
 //   die-in-save FOLDER LIMIT LINES
 //                                 as save, but a write past the limit kills the process with
 //                                 SIGXFSZ, as it would any program that does not ignore it: the
@@ -182,6 +187,19 @@ int main(int argc, char **argv) {
         table.Lines.push_back(ResultLine(std::stoi(argv[3]), argv[4]));
         WriteResultsFile(table.Lines, table.Rest);
         result = 0;
+    } else if (mode == "end-by-signal" && argc == 5) {
+        auto form = std::make_unique<TMainForm>();
+        form->Score = std::stoi(argv[3]);
+        if (std::string(argv[4]) != "-") {
+            form->PlayerName = QString::fromLocal8Bit(argv[4]);
+            form->NameGiven = true;
+        }
+        app.OnEndRequest([&form](int) {
+            form->SaveResultOnEnd();
+            TApplication::exit(0);
+        });
+        ::raise(SIGTERM);
+        result = TApplication::exec() == 0 && dialogs.records.empty() ? 0 : 1;
     } else if (mode == "die-in-save" && argc == 5) {
         std::vector<std::string> lines;
         for (int i = 0; i < std::stoi(argv[4]); ++i)

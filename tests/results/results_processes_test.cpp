@@ -666,3 +666,53 @@ TEST_F(ResultsProcessesTest, anotherUsersLinkOnTheWayToTheTableIsNotFollowed) {
                   QStringList{"Results.txt"});
     }
 }
+
+// Asked from outside to end (SIGTERM at a logout, SIGHUP when its session goes), the game ends
+// cleanly, not killed: the table is saved or left whole, the lock let go.
+TEST_F(ResultsProcessesTest, theGameAskedToEndFromOutsideEndsCleanly) {
+    for (const int signal : {SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        // A copy of the game in a folder of its own: its results go there.
+        const QString game = folder.filePath(QStringLiteral("orbalon"));
+        QFile::remove(game);
+        ASSERT_TRUE(QFile::copy(QStringLiteral(ORB_GAME), game));
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), childTemp.path());
+        child.setProcessEnvironment(environment);
+        child.start(game, {});
+        ASSERT_TRUE(child.waitForStarted());
+        // Once the game handles the signal itself (its mask of caught signals says so).
+        bool handled = false;
+        for (int i = 0; i < 1000 && !handled && child.state() == QProcess::Running; ++i) {
+            QFile status(QStringLiteral("/proc/%1/status").arg(child.processId()));
+            if (status.open(QIODevice::ReadOnly))
+                for (const QByteArray &line : status.readAll().split('\n'))
+                    if (line.startsWith("SigCgt:"))
+                        handled
+                            = (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (signal - 1)) & 1;
+            QThread::msleep(10);
+        }
+        ASSERT_TRUE(handled) << "the game does not handle the signal";
+        ASSERT_EQ(::kill(static_cast<pid_t>(child.processId()), signal), 0);
+        EXPECT_TRUE(child.waitForFinished(20000));
+        EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(child.exitCode(), 0);
+    }
+}
+
+// What becomes of the result of a game ended that way: nobody is there to give a name, so a
+// score that qualifies is recorded under the name given last in this run; with none given yet it
+// is not recorded (nothing made up goes into the table), and the standard error says so.
+TEST_F(ResultsProcessesTest, aGameEndedFromOutsideKeepsItsScoreUnderTheLastNameGiven) {
+    Put("300=Ann\r\n");
+    const Outcome named = Run({"end-by-signal", folder.path(), "500", "Dee"});
+    EXPECT_EQ(named.exitCode, 0) << named.output;
+    EXPECT_EQ(OnDisk(), "300=Ann\r\n500=Dee\r\n");
+    const Outcome unnamed = Run({"end-by-signal", folder.path(), "700", "-"});
+    EXPECT_EQ(unnamed.exitCode, 0) << unnamed.output;
+    EXPECT_EQ(OnDisk(), "300=Ann\r\n500=Dee\r\n");
+    EXPECT_EQ(Entries(), QStringList{"Results.txt"});
+}
