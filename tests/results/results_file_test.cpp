@@ -391,3 +391,23 @@ TEST_F(ResultsFileTest, aSaveRemovesOnlyTheFilesDeadSavesLeft) {
     EXPECT_EQ(entries, expected);
     EXPECT_TRUE(QFileInfo(folder.filePath(".Results.txt.orbalon-save-Link05")).isSymLink());
 }
+
+// A table its owner made read-only is not replaced by root either (CI runs as root; as anyone
+// else the system refuses it anyway), while one that its owner may write is.
+TEST_F(ResultsFileTest, aReadOnlyTableIsNotReplacedEvenByRoot) {
+    for (const mode_t mode : {0444, 0400, 0555}) {
+        SCOPED_TRACE(mode);
+        const QByteArray path = QFile::encodeName(folder.filePath("Results.txt"));
+        chmod(path.constData(), 0644);
+        Put("300=Ann\r\n");
+        ASSERT_EQ(chmod(path.constData(), mode), 0);
+        EXPECT_EQ(ErrorOf([] { WriteResultsFile({"2=Bob"}); }),
+                  Message("Cannot save", "Permission denied"));
+        EXPECT_EQ(FileBytesOnDisk(), QByteArray("300=Ann\r\n"));
+        EXPECT_EQ(Entries(), QStringList{"Results.txt"});
+    }
+    const QByteArray path = QFile::encodeName(folder.filePath("Results.txt"));
+    ASSERT_EQ(chmod(path.constData(), 0640), 0);
+    WriteResultsFile({"2=Bob"});
+    EXPECT_EQ(FileBytesOnDisk(), QByteArray("2=Bob\r\n"));
+}
