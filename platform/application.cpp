@@ -6,7 +6,11 @@
 
 #include "platform/dialogs.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QSocketNotifier>
+#include <QWidget>
+
+#include <xcb/xcb.h>
 
 #include <fcntl.h>
 #include <sys/socket.h>
@@ -19,6 +23,31 @@ namespace {
 // The signal handler's way into the event loop: it writes the signal's number here, and the
 // event loop reads it.
 int endPipe[2] = {-1, -1};
+
+// Notices that another program destroyed one of the application's windows: the X server then
+// tells the window's owner with DestroyNotify, and the window is gone for good.
+class TDestroyedWindows : public QAbstractNativeEventFilter {
+public:
+    explicit TDestroyedWindows(std::function<void()> destroyed)
+        : destroyed_(std::move(destroyed)) {}
+    bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto *event = static_cast<const xcb_generic_event_t *>(message);
+        if ((event->response_type & 0x7f) != XCB_DESTROY_NOTIFY)
+            return false;
+        const xcb_window_t window
+            = static_cast<const xcb_destroy_notify_event_t *>(message)->window;
+        // A window the program destroys itself belongs to no widget any more by then.
+        for (const QWidget *widget : QApplication::topLevelWidgets())
+            if (widget->internalWinId() == window)
+                QMetaObject::invokeMethod(qApp, destroyed_, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    std::function<void()> destroyed_;
+};
 
 void NoteEndRequest(int signal) {
     const int saved = errno;
@@ -66,6 +95,12 @@ void TApplication::OnEndRequest(std::function<void(int signal)> handler) {
                 RunHandler([this, number] { endRequest_(number); });
         }
     });
+    static TDestroyedWindows destroyedWindows([this] {
+        endRequested_ = true;
+        if (endRequest_)
+            RunHandler([this] { endRequest_(0); });
+    });
+    installNativeEventFilter(&destroyedWindows);
     struct sigaction action {};
     action.sa_handler = NoteEndRequest;
     sigemptyset(&action.sa_mask);

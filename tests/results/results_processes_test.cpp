@@ -716,3 +716,53 @@ TEST_F(ResultsProcessesTest, aGameEndedFromOutsideKeepsItsScoreUnderTheLastNameG
     EXPECT_EQ(OnDisk(), "300=Ann\r\n500=Dee\r\n");
     EXPECT_EQ(Entries(), QStringList{"Results.txt"});
 }
+
+// Another program destroys the game's window (xdotool windowclose destroys it rather than asking
+// it to close): the game does not go on without a window, it ends cleanly. On a display of its
+// own (Xvfb), found as the one visible window of that title.
+TEST_F(ResultsProcessesTest, theGameWhoseWindowAnotherProgramDestroysEnds) {
+    const QString game = folder.filePath(QStringLiteral("orbalon"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ORB_GAME), game));
+    const QString display = QStringLiteral(":%1").arg(300 + getpid() % 500);
+    QProcess server;
+    server.start(QStringLiteral("Xvfb"),
+                 {display, "-screen", "0", "800x600x24", "-nolisten", "tcp"});
+    ASSERT_TRUE(server.waitForStarted()) << "NOT RUN: no Xvfb (./dev installs it)";
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), display);
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), childTemp.path());
+    const auto xdotool = [&environment](const QStringList &arguments) {
+        QProcess tool;
+        tool.setProcessEnvironment(environment);
+        tool.start(QStringLiteral("xdotool"), arguments);
+        tool.waitForFinished(30000);
+        return tool.readAllStandardOutput().trimmed();
+    };
+    // The server is up once a client can reach it.
+    bool up = false;
+    for (int i = 0; i < 500 && !up; ++i) {
+        up = !xdotool({"getdisplaygeometry"}).isEmpty();
+        if (!up)
+            QThread::msleep(20);
+    }
+    ASSERT_TRUE(up) << "NOT RUN: Xvfb did not come up";
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.setProcessEnvironment(environment);
+    child.start(game, {});
+    ASSERT_TRUE(child.waitForStarted());
+    const QByteArray window
+        = xdotool({"search", "--sync", "--onlyvisible", "--name", "^Orbalon$"}).split('\n').last();
+    ASSERT_FALSE(window.isEmpty()) << "the game's window did not show";
+    xdotool({"windowclose", QString::fromLatin1(window)});
+    EXPECT_TRUE(child.waitForFinished(20000)) << "the game goes on without its window";
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(child.exitCode(), 0);
+    if (child.state() != QProcess::NotRunning) {
+        child.kill();
+        child.waitForFinished();
+    }
+    server.terminate();
+    server.waitForFinished();
+}
