@@ -176,8 +176,11 @@ void WriteAll(int fd, std::string_view bytes, const QByteArray &path) {
 // a player keeps the group when he belongs to it (a table shared by a group stays the group's).
 // Then the old permission bits, after the owner, as a change of owner clears set-id bits.
 void KeepOwnerAndMode(int fd, const struct stat &old, const QByteArray &path) {
-    if (::fchown(fd, old.st_uid, old.st_gid) != 0)
-        (void)::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
+        // Not of that group either: the new file is the player's, with the old bits.
+        const int groupKept = ::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+        static_cast<void>(groupKept);
+    }
     if (::fchmod(fd, old.st_mode & 07777) != 0)
         ThrowFileError(TFileAction::Save, path, SystemReason(errno));
 }
