@@ -8,6 +8,7 @@
 #include "app/main_form.h"
 #include "platform/application.h"
 #include "platform/system.h"
+#include "results/results_folder.h"
 
 #include <QLocale>
 
@@ -49,6 +50,12 @@ int main(int argc, char **argv) {
     const QString programFolder = TApplication::applicationDirPath();
     SetResultsFolder(ChooseResultsFolder(programFolder), programFolder);
     TMainForm MainForm;
+    // Asked to end from outside (a logout, `kill`, the terminal gone): the result is kept if it
+    // can be without asking, and the game ends as when its window closes, without a dialog.
+    app.OnEndRequest([&MainForm](int) {
+        MainForm.SaveResultOnEnd();
+        TApplication::exit(0);
+    });
     MainForm.show();
-    return TApplication::exec();
+    return app.Run();
 }

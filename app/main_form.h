@@ -114,6 +114,8 @@ public:
     int32_t LowestBest = 0;
     //: The name the dialog for a new best result offers at first.
     QString PlayerName = QCoreApplication::translate("Results", "Your Name Please");
+    // The player confirmed a name in the name dialog in this run.
+    bool NameGiven = false;
     bool LabelsSwapped = false;
     int32_t TrackLevel = 0;
     bool TrackAbove = false; // the steps show the share of the score that the old best makes up
@@ -221,6 +223,16 @@ public:
     // Can open the modal name dialog and the notice of a wait for another copy of the game;
     // throws EResultsFileError when the file cannot be read or saved (results/results_file.h).
     void SaveResult();
+    // The game is ended from outside (a logout, `kill`, its session gone): nobody is there to
+    // name the result. A score that qualifies and is not in the table yet is recorded under the
+    // name the player gave last in this run, without a dialog and without waiting for another
+    // copy of the game; with no name given yet, or while another copy saves, it is not recorded
+    // and the reason goes to the standard error. Does nothing while a recording runs: its dialog
+    // closes as the program ends, and that result is not recorded.
+    void SaveResultOnEnd();
+    // Adds `line` (unless `adds` is false) to the table as the disk holds it now, and saves it.
+    // The caller holds the table's lock.
+    void AddToResultsFile(const std::string &line, bool adds);
 
     // ---- The hidden list of results (results/list_box.cpp) ------------------------------
     // Replaces ListBox1's lines by the file's when "Results.txt" exists.

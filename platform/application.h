@@ -9,6 +9,7 @@
 #include <QApplication>
 
 #include <exception>
+#include <functional>
 #include <utility>
 
 class TApplication : public QApplication {
@@ -19,6 +20,20 @@ public:
 
     // The default error report: shows the error's text (TDialogs::ShowError).
     static void HandleException(const std::exception &error);
+
+    // Runs `handler` from the event loop when the program is asked from outside to end: SIGTERM
+    // (a logout, `kill`) or SIGHUP (its terminal or session went away), given as the signal's
+    // number, or another program destroyed one of its windows (xdotool windowclose, xkill -id),
+    // given as 0. The handler decides how to end; without one those signals end the program at
+    // once, as for any program.
+    void OnEndRequest(std::function<void(int signal)> handler);
+    // The event loop of the program, as exec(), unless an end was asked for before it started (a
+    // signal during a message at start): then the program ends at once.
+    int Run();
+
+private:
+    std::function<void(int)> endRequest_;
+    bool endRequested_ = false;
 };
 
 // Runs one event handler of the game. An error that leaves it ends the handler and is reported

@@ -7,12 +7,12 @@
 // executable, or the player's data folder). Lines travel as the file's bytes; names are UTF-8,
 // and a line that is not UTF-8 (an older 8-bit file) reads as Latin-1.
 
+#include "platform/atomic_file.h"
 #include "results/rules/file_lines.h"
 
+#include <QByteArray>
 #include <QString>
 
-#include <memory>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,10 +21,7 @@
 // the player knows which file to look at, and gives the reason, e.g.
 // `Cannot save "/home/ann/orbalon/Results.txt": Permission denied`. It is left to the default error
 // report (TApplication::notify), or caught by a caller that reports it and goes on.
-class EResultsFileError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+using EResultsFileError = EFileError;
 
 inline constexpr const char *ResultsFileName = "Results.txt";
 
@@ -48,29 +45,21 @@ QString ResultsFileToRead();
 // results.
 bool ResultsFileExists();
 
-// The text of ResultsFileToRead(): its lines up to the first NUL, and the bytes from there on. A
-// link is followed only when the player or root owns it. Only a regular file is read: a FIFO, a
-// device or a folder throws EResultsFileError ("not a regular file") at once, and so does a file
-// above ResultsFileSizeLimit ("the file is too large"), a link of another user's or a link to
-// nothing, or a file that cannot be opened or read.
+// The text of ResultsFileToRead(): its lines up to the first NUL, and the bytes from there on.
+// ReadRegularFile's rules (platform/atomic_file.h) with ResultsFileSizeLimit: links only of the
+// player's or root's, at every step; only a regular file; EResultsFileError otherwise.
 TFileText ReadResultsFile();
 
-// Makes the results folder when it is not there yet (the data folder does not exist before the
-// first result is saved there). Throws EResultsFileError ("Cannot save") when it cannot be made,
-// or when start-up found no folder for the results at all (no home folder).
-void MakeResultsFolder();
+// ResultsFilePath() as the saves and the lock take it. Throws EResultsFileError ("Cannot save")
+// when start-up found no folder for the results at all (no home folder).
+QByteArray ResultsPathToSave();
 
 // Replaces the file with `lines`, every line followed by CR LF, then `rest` (the bytes a reading
-// found from a NUL on). Callers hold TResultsLock. The bytes go to a temporary file beside the
-// table; every write, the sync to the disk and the closing are checked before that file replaces
-// the old one in one rename. A crash, a kill, a full disk or a file-size limit leaves either the
-// old file or the new one, whole; the temporary files that killed saves left are removed by the
-// next save. The player's own links (and root's) are saved through: the file they lead to is
-// replaced and the links stay. A results folder that does not exist yet (the data folder before
-// the first save) is made first. The new file keeps the old one's permission bits. Throws
-// EResultsFileError, and changes nothing, when the file cannot be saved: with the system's reason
-// (a table the player may not write: "Permission denied"), or because the file would be larger
-// than the reader takes, or ReadResultsFile's reasons for links and things that are no file.
+// found from a NUL on), by ReplaceFile (platform/atomic_file.h): the player's own links and
+// root's are saved through, a results folder not there yet (the data folder before the first
+// save) is made, the old file's bits, group and owner are kept. Recording holds the table's lock
+// (TFileLock) meanwhile. Throws EResultsFileError, and changes nothing, when the file cannot be
+// saved, also when it would be larger than the reader takes.
 void WriteResultsFile(const std::vector<std::string> &lines, std::string_view rest = {});
 
 // The text of a line, or of part of one, for the screen: UTF-8 when the whole line is UTF-8,

@@ -8,27 +8,51 @@
 #include "app/main_form.h"
 #include "platform/dialogs.h"
 #include "results/results_file.h"
-#include "results/results_lock.h"
 #include "results/rules/result_line.h"
 #include "results/rules/sorted_lines.h"
 
+#include <QCoreApplication>
 #include <QScopeGuard>
 
-#include <optional>
+#include <cstdio>
+#include <exception>
 #include <utility>
 
 namespace {
 std::string Utf8(const QString &text) {
     return text.toStdString();
 }
+
+// Takes the table's lock, waiting while another copy of the game saves: with a modal notice, so
+// the window paints and its timers tick, while nothing the player does and no rebuild for a new
+// screen runs under the recording. False when the player gave up waiting.
+bool WaitForResultsLock(TFileLock &lock) {
+    // An error can not leave the notice's poll: it ends the wait and is thrown here.
+    std::exception_ptr failure;
+    const bool taken = Dialogs().WaitFor(
+        QCoreApplication::translate("Results", "Another copy of Orbalon is saving its "
+                                               "results.\rWaiting until it is done."),
+        QCoreApplication::translate("Results", "Give Up"), [&lock, &failure] {
+            try {
+                return lock.TryTake();
+            } catch (...) {
+                failure = std::current_exception();
+                return true;
+            }
+        });
+    if (failure)
+        std::rethrow_exception(failure);
+    return taken;
+}
 } // namespace
 
 // Runs from EndGame (which may run twice for one game: a full board, then closing the window)
 // and from Yes to "Start New Game?". The name dialog and the wait for another copy of the game
 // let the timers tick, and a tick can end the game, which comes here again: that run returns at
-// once, so one result is asked for and saved once. Does not touch LowestBest, BestScore or the
-// table. A file that cannot be read, before the dialog or after it, throws before anything is
-// saved over it.
+// once, so one result is asked for and saved once. The score and the name are fixed once the
+// name is given: whatever runs during the wait, the result recorded is the one that was
+// named. Does not touch LowestBest, BestScore or the table. A file that cannot be read, before
+// the dialog or after it, throws before anything is saved over it.
 void TMainForm::SaveResult() {
     if (Recording)
         return;
@@ -48,20 +72,27 @@ void TMainForm::SaveResult() {
                               QCoreApplication::translate("Results", "Enter Your Name"), name))
         return;
     PlayerName = name;
+    NameGiven = true;
+    const std::string line = ResultLine(Score, Utf8(name));
+    const int32_t score = Score;
+    // Confirming the prompt's own text records nothing, but the file is still saved, sorted.
+    const bool adds = CompareText(Utf8(name), "Enter Your Name") != 0;
 
     // Another copy of the game may have recorded a result while the dialog was open, or the
     // player may have deleted the table: under the lock, the new line goes into the file as the
     // disk holds it now (none: an empty table), not as it was before the dialog.
-    std::optional<TResultsLock> lock;
-    try {
-        lock.emplace();
-    } catch (const EResultsWaitGivenUp &) {
+    TFileLock lock(ResultsPathToSave());
+    if (!WaitForResultsLock(lock)) {
         // The player chose to stop waiting for another copy of the game: no error, but he must
         // know that this result is lost.
         Dialogs().ShowMessage(
-            QCoreApplication::translate("Results", "Your score of %1 was not saved.").arg(Score));
+            QCoreApplication::translate("Results", "Your score of %1 was not saved.").arg(score));
         return;
     }
+    AddToResultsFile(line, adds);
+}
+
+void TMainForm::AddToResultsFile(const std::string &line, bool adds) {
     TFileText onDisk;
     if (ResultsFileExists())
         onDisk = ReadResultsFile();
@@ -70,13 +101,38 @@ void TMainForm::SaveResult() {
         ListBox1Sorted = true;
         SortTextLines(ListBox1Lines);
     }
-    // Confirming the prompt's own text records nothing, but the file is still saved, sorted.
-    // Neither the designed English nor the prompt as the player's language shows it.
-    if (CompareText(Utf8(PlayerName), "Enter Your Name") != 0
-        && CompareText(Utf8(PlayerName),
-                       Utf8(QCoreApplication::translate("Results", "Enter Your Name")))
-               != 0)
-        AddTextLine(ListBox1Lines, ListBox1Sorted, ResultLine(Score, Utf8(PlayerName)));
+    if (adds)
+        AddTextLine(ListBox1Lines, ListBox1Sorted, line);
     ShowListBox1();
     WriteResultsFile(ListBox1Lines, onDisk.Rest);
+}
+
+void TMainForm::SaveResultOnEnd() {
+    if (Recording || Score <= LowestBest)
+        return;
+    Recording = true;
+    const auto recorded = qScopeGuard([this] { Recording = false; });
+    const std::string line = ResultLine(Score, Utf8(PlayerName));
+    const auto notRecorded = [this](const QString &why) {
+        std::fprintf(stderr, "%s\n",
+                     qPrintable(QCoreApplication::translate(
+                                    "Results", "Orbalon: your score of %1 was not recorded: %2")
+                                    .arg(Score)
+                                    .arg(why)));
+    };
+    try {
+        LoadListBox1();
+        if (IndexOfText(ListBox1Lines, line) >= 0)
+            return;
+        if (!NameGiven)
+            return notRecorded(
+                QCoreApplication::translate("Results", "the game ended before you gave a name"));
+        TFileLock lock(ResultsPathToSave());
+        if (!lock.TryTake())
+            return notRecorded(QCoreApplication::translate(
+                "Results", "another copy of Orbalon is saving its results"));
+        AddToResultsFile(line, CompareText(Utf8(PlayerName), "Enter Your Name") != 0);
+    } catch (const std::exception &error) {
+        notRecorded(QString::fromUtf8(error.what()));
+    }
 }

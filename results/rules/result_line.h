@@ -28,5 +28,5 @@ std::optional<int32_t> ResultScore(std::string_view Line);
 
 // The line that records `score` for `name` (UTF-8): plain decimal, "=", the name as typed.
 // CR, LF and NUL in the name become blanks: CR or LF would split the line at the next reading,
-// and a NUL ended the file for earlier versions of the game, losing every line after it.
+// and a NUL would end the table there, hiding every line after it.
 std::string ResultLine(int32_t score, std::string_view name);

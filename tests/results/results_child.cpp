@@ -24,17 +24,32 @@
 //                                 as it takes for another copy that holds the lock
 //   read FOLDER                   reads "Results.txt" through the game's own reader and prints
 //                                 "lines: N"
-//   lock FOLDER                   takes the lock beside "Results.txt" as another copy of the game
+//   lock FOLDER                   takes the lock of "Results.txt" as another copy of the game
 //                                 would, prints "locked", and holds it until killed
+//   try-lock FOLDER               one try at that lock: prints "taken" or "busy"
+//   stopped-record FOLDER SCORE NAME GATE
+//                                 opens (makes) the lock file as recording does, prints "opened",
+//                                 stops itself (SIGSTOP) before it locks it; once continued,
+//                                 takes the lock, prints "held", waits for the file GATE, then
+//                                 adds SCORE=NAME to the table as it is on the disk and saves it
+//   end-by-signal FOLDER SCORE NAME
+//                                 builds the real window with SCORE as the running game's score
+//                                 and NAME ("-" for none) as the name the player gave last, asks
+//                                 the game to end as SIGTERM does (a logout), and runs until it
+//                                 has ended
+//   die-in-save FOLDER LIMIT LINES
+//                                 as save, but a write past the limit kills the process with
+//                                 SIGXFSZ, as it would any program that does not ignore it: the
+//                                 save dies in the middle of its temporary file
 //
 // Prints every message the game shows on a line of its own, starting "message: ". Exits 0 when
 // the game showed no message, 1 when it did, 2 on a wrong command line.
 
 #include "app/main_form.h"
 #include "platform/application.h"
-#include "platform/system.h"
 #include "results/results_file.h"
-#include "results/results_lock.h"
+#include "results/results_folder.h"
+#include "results/rules/result_line.h"
 #include "tests/support/doubles.h"
 #include "tests/support/offscreen_screen.h"
 
@@ -42,6 +57,7 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include <csignal>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -145,11 +161,54 @@ int main(int argc, char **argv) {
         }
         result = dialogs.Messages().isEmpty() ? 0 : 1;
     } else if (mode == "lock") {
-        const TResultsLock lock;
+        TFileLock lock(ResultsPathToSave());
+        if (!lock.TryTake())
+            return 5;
         std::printf("locked\n");
         std::fflush(stdout);
         for (;;)
             QThread::sleep(1);
+    } else if (mode == "try-lock") {
+        TFileLock lock(ResultsPathToSave());
+        std::printf(lock.TryTake() ? "taken\n" : "busy\n");
+        result = 0;
+    } else if (mode == "stopped-record" && argc == 6) {
+        TFileLock lock(ResultsPathToSave());
+        lock.Open();
+        std::printf("opened\n");
+        std::fflush(stdout);
+        ::raise(SIGSTOP);
+        if (!lock.TryTake())
+            return 5;
+        std::printf("held\n");
+        std::fflush(stdout);
+        WaitForFile(QString::fromLocal8Bit(argv[5]));
+        TFileText table = ReadResultsFile();
+        table.Lines.push_back(ResultLine(std::stoi(argv[3]), argv[4]));
+        WriteResultsFile(table.Lines, table.Rest);
+        result = 0;
+    } else if (mode == "end-by-signal" && argc == 5) {
+        auto form = std::make_unique<TMainForm>();
+        form->Score = std::stoi(argv[3]);
+        if (std::string(argv[4]) != "-") {
+            form->PlayerName = QString::fromLocal8Bit(argv[4]);
+            form->NameGiven = true;
+        }
+        app.OnEndRequest([&form](int) {
+            form->SaveResultOnEnd();
+            TApplication::exit(0);
+        });
+        ::raise(SIGTERM);
+        result = TApplication::exec() == 0 && dialogs.records.empty() ? 0 : 1;
+    } else if (mode == "die-in-save" && argc == 5) {
+        std::vector<std::string> lines;
+        for (int i = 0; i < std::stoi(argv[4]); ++i)
+            lines.push_back(std::to_string(i) + "=Player " + std::to_string(i));
+        std::signal(SIGXFSZ, SIG_DFL);
+        if (!LowerFileSizeLimit(argv[3]))
+            return 2;
+        WriteResultsFile(lines);
+        result = 0;
     }
     SetDialogs(nullptr);
     QDir(runtime).removeRecursively();

@@ -4,9 +4,8 @@
 
 // "Results.txt" on disk: bytes in and out, atomic saving and the errors.
 
-#include "platform/system.h"
 #include "results/results_file.h"
-#include "results/results_lock.h"
+#include "results/results_folder.h"
 #include "results/rules/file_lines.h"
 #include "tests/results/odd_files.h"
 #include "tests/support/doubles.h"
@@ -200,7 +199,7 @@ TEST_F(ResultsFileTest, withNoFolderForTheResultsTheSaveSaysThereIsNoHome) {
     const std::string noHome = "Cannot save \"Results.txt\": there is no home folder to keep it "
                                "in (HOME is unset or not a full path)";
     EXPECT_FALSE(ResultsFileExists());
-    EXPECT_EQ(ErrorOf([] { const TResultsLock lock; }), noHome);
+    EXPECT_EQ(ErrorOf([] { TFileLock lock(ResultsPathToSave()); }), noHome);
     EXPECT_EQ(ErrorOf([] { WriteResultsFile({"2=Name"}); }), noHome);
     EXPECT_TRUE(Entries().isEmpty()) << Entries().join(' ').toStdString();
 }
@@ -211,7 +210,8 @@ TEST_F(ResultsFileTest, aResultsFolderThatCannotBeMadeFailsTheSaveNamingTheFile)
     const QString data = folder.filePath("Results.txt/Orbalon");
     SetResultsFolder(data);
     EXPECT_EQ(ErrorOf([] { WriteResultsFile({"2=Name"}); }),
-              "Cannot save \"" + (data + "/Results.txt").toStdString() + "\": Not a directory");
+              "Cannot save \"" + (data + "/Results.txt").toStdString() + "\": \""
+                  + folder.filePath("Results.txt").toStdString() + "\" is not a folder");
     EXPECT_EQ(FileBytesOnDisk(), QByteArray("not a folder"));
 }
 
@@ -325,10 +325,11 @@ TEST_F(ResultsFileTest, aLinkMadeByAnotherUserIsNeitherReadNorSavedThrough) {
     Link("home/notes.txt", path);
     ASSERT_EQ(lchown(path.toLocal8Bit().constData(), 65534, 65534), 0); // nobody's link
 
-    const char *reason = "it is a link made by another user, and the game does not follow it";
+    const std::string reason
+        = "\"" + path.toStdString() + "\" is a link made by another user, which is not followed";
     EXPECT_TRUE(ResultsFileExists());
-    EXPECT_EQ(ErrorOf([] { ReadResultsFile(); }), Message("Cannot read", reason));
-    EXPECT_EQ(ErrorOf([] { WriteResultsFile({"2=Bob"}); }), Message("Cannot save", reason));
+    EXPECT_EQ(ErrorOf([] { ReadResultsFile(); }), Message("Cannot read", reason.c_str()));
+    EXPECT_EQ(ErrorOf([] { WriteResultsFile({"2=Bob"}); }), Message("Cannot save", reason.c_str()));
     EXPECT_EQ(LinkTarget(path), "home/notes.txt");
     EXPECT_EQ(BytesOf(home + "/notes.txt"), QByteArray("1=my private notes\r\n"));
     EXPECT_EQ(QDir(home).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
@@ -350,9 +351,12 @@ TEST_F(ResultsFileTest, aLinkToNothingIsAClearErrorForReadingAndSaving) {
 }
 
 // A save removes what dead saves left beside the table, and nothing else: not the player's own
-// files, and not the file of a save still being written (another copy of the game saving the
-// same table through a link of its own holds a lock on its file).
+// files, not the file of a save still being written (another copy of the game saving the same
+// table through a link of its own holds a lock on its file), and of the leftover name not a file
+// of another user's, a link (to a file of the player's) or a folder.
 TEST_F(ResultsFileTest, aSaveRemovesOnlyTheFilesDeadSavesLeft) {
+    if (geteuid() != 0)
+        FAIL() << "NOT RUN: a file of another user's can only be made by root (as CI runs)";
     Put("300=Ann\r\n");
     const QStringList players
         = {"Results.txt.backup", "Results.txt.abcdef", ".Results.txt.orbalon-save-notes.txt"};
@@ -364,15 +368,46 @@ TEST_F(ResultsFileTest, aSaveRemovesOnlyTheFilesDeadSavesLeft) {
     const int fd = open(live.toLocal8Bit().constData(), O_RDONLY | O_CLOEXEC);
     ASSERT_GE(fd, 0);
     ASSERT_EQ(flock(fd, LOCK_EX), 0);
+    const QString others = folder.filePath(".Results.txt.orbalon-save-Other3");
+    PutAt(others, "300=A");
+    ASSERT_EQ(chown(others.toLocal8Bit().constData(), 65534, 65534), 0);
+    const QString dead = folder.filePath(".Results.txt.orbalon-save-Dead04");
+    PutAt(dead, "300=An");
+    Link(".Results.txt.orbalon-save-Dead04", folder.filePath(".Results.txt.orbalon-save-Link05"));
+    ASSERT_TRUE(QDir().mkdir(folder.filePath(".Results.txt.orbalon-save-Fold06")));
 
     WriteResultsFile({"300=Ann", "45=Cy"});
     close(fd);
     EXPECT_EQ(FileBytesOnDisk(), QByteArray("300=Ann\r\n45=Cy\r\n"));
     QStringList expected = players;
     expected << ".Results.txt.orbalon-save-Live02"
+             << ".Results.txt.orbalon-save-Other3"
+             << ".Results.txt.orbalon-save-Link05"
+             << ".Results.txt.orbalon-save-Fold06"
              << "Results.txt";
     expected.sort();
     QStringList entries = Entries();
     entries.sort();
     EXPECT_EQ(entries, expected);
+    EXPECT_TRUE(QFileInfo(folder.filePath(".Results.txt.orbalon-save-Link05")).isSymLink());
+}
+
+// A table its owner made read-only is not replaced by root either (CI runs as root; as anyone
+// else the system refuses it anyway), while one that its owner may write is.
+TEST_F(ResultsFileTest, aReadOnlyTableIsNotReplacedEvenByRoot) {
+    for (const mode_t mode : {0444, 0400, 0555}) {
+        SCOPED_TRACE(mode);
+        const QByteArray path = QFile::encodeName(folder.filePath("Results.txt"));
+        chmod(path.constData(), 0644);
+        Put("300=Ann\r\n");
+        ASSERT_EQ(chmod(path.constData(), mode), 0);
+        EXPECT_EQ(ErrorOf([] { WriteResultsFile({"2=Bob"}); }),
+                  Message("Cannot save", "Permission denied"));
+        EXPECT_EQ(FileBytesOnDisk(), QByteArray("300=Ann\r\n"));
+        EXPECT_EQ(Entries(), QStringList{"Results.txt"});
+    }
+    const QByteArray path = QFile::encodeName(folder.filePath("Results.txt"));
+    ASSERT_EQ(chmod(path.constData(), 0640), 0);
+    WriteResultsFile({"2=Bob"});
+    EXPECT_EQ(FileBytesOnDisk(), QByteArray("2=Bob\r\n"));
 }

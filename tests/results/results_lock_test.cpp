@@ -7,6 +7,7 @@
 // window goes on and the player decides how long to wait. The other copies are
 // orb_results_child (results_child.cpp), real processes.
 
+#include "tests/display/screen_driver.h"
 #include "tests/results/odd_files.h"
 #include "tests/results/results_window.h"
 
@@ -53,7 +54,8 @@ struct OddLock {
     // Makes the thing at `lock`, the lock's full path, in the test's folder; false when it
     // could not be made.
     std::function<bool(const QString &lock)> make;
-    // The reason the save gives, or nullptr when the lock is taken over and the result saved.
+    // The reason the save gives (%1 the lock's full path), or nullptr when the lock is taken over
+    // and the result saved.
     const char *refusal;
 };
 
@@ -69,17 +71,17 @@ bool Link(const QString &target, const QString &path) {
 const std::vector<OddLock> &OddLocks() {
     static const std::vector<OddLock> cases{
         {"a FIFO", [](const QString &lock) { return mkfifo(lock.toLocal8Bit(), 0644) == 0; },
-         "its lock file \"Results.txt.lock\" is a FIFO, not a lock"},
+         "its lock file \"%1\" is a FIFO, not a lock"},
         {"a link to /dev/zero", [](const QString &lock) { return Link("/dev/zero", lock); },
-         "its lock file \"Results.txt.lock\" is a symbolic link to \"/dev/zero\", not a lock"},
+         "its lock file \"%1\" is a symbolic link to \"/dev/zero\", not a lock"},
         {"a dangling link",
          [](const QString &lock) { return Link(QStringLiteral("gone/nowhere"), lock); },
-         "its lock file \"Results.txt.lock\" is a symbolic link to \"gone/nowhere\", not a lock"},
+         "its lock file \"%1\" is a symbolic link to \"gone/nowhere\", not a lock"},
         {"a folder", [](const QString &lock) { return QDir().mkdir(lock); },
-         "its lock file \"Results.txt.lock\" is a folder, not a lock"},
+         "its lock file \"%1\" is a folder, not a lock"},
         {"a sparse file of 8 GiB",
          [](const QString &lock) { return MakeSparseFile(lock, 8LL << 30); },
-         "its lock file \"Results.txt.lock\" is too large to be a lock"},
+         "its lock file \"%1\" is too large to be a lock"},
         {"an empty file (a copy killed as it made it)",
          [](const QString &lock) { return PutFile(lock, {}); }, nullptr},
         {"a file of garbage",
@@ -204,7 +206,10 @@ TEST_F(ResultsLockTest, whateverStandsAtTheLocksNameRecordingEndsSoonAndSaysWhat
         if (ended && odd.refusal) {
             EXPECT_EQ(child.exitCode(), 1);
             EXPECT_EQ(output, "dialog open\nmessage: Cannot save \""
-                                  + Path("Results.txt").toStdString() + "\": " + odd.refusal
+                                  + Path("Results.txt").toStdString() + "\": "
+                                  + QString::fromUtf8(odd.refusal)
+                                        .arg(Path(QStringLiteral("Results.txt.lock")))
+                                        .toStdString()
                                   + "\n");
             EXPECT_EQ(ReadResults(), "300=Ann\r\n");
             EXPECT_EQ(Entries(), "Results.txt|Results.txt.lock");
@@ -218,19 +223,18 @@ TEST_F(ResultsLockTest, whateverStandsAtTheLocksNameRecordingEndsSoonAndSaysWhat
     }
 }
 
-// While a running copy holds the lock, the window paints and its timers tick, first for a
-// moment, then with the wait notice open; the player gives up and is told the score was lost.
+// While a running copy holds the lock, the window paints and its timers tick with the wait notice
+// open; the player gives up and is told the score was lost.
 TEST_F(ResultsLockTest, whileAnotherCopySavesTheWindowGoesOnAndAResultGivenUpIsReported) {
     WriteResults("300=Ann\r\n");
     MakeForm();
     const std::unique_ptr<QProcess> holder = StartHolder();
-    Counts beforeNotice{-1, -1};
-    const Counts counts = RecordWhileCounting(1500, [&](const Counts &c) { beforeNotice = c; });
+    Counts atNotice{-1, -1};
+    const Counts counts = RecordWhileCounting(1500, [&](const Counts &c) { atNotice = c; });
 
-    EXPECT_GE(beforeNotice.ticks, 5);
-    EXPECT_GE(beforeNotice.paints, 5);
-    EXPECT_GE(counts.ticks - beforeNotice.ticks, 5);
-    EXPECT_GE(counts.paints - beforeNotice.paints, 5);
+    EXPECT_EQ(atNotice.ticks, 0) << "the notice shows at once";
+    EXPECT_GE(counts.ticks, 5);
+    EXPECT_GE(counts.paints, 5);
     EXPECT_EQ(Opened("wait"), 1);
     ASSERT_GE(dialogs.records.size(), 2u);
     EXPECT_EQ(dialogs.records[1].text.toStdString(),
@@ -262,4 +266,39 @@ TEST_F(ResultsLockTest, whenTheOtherCopyIsDoneTheResultIsSavedOnceEvenIfTheGameE
     EXPECT_EQ(dialogs.Messages().join("\n").toStdString(), "");
     EXPECT_EQ(ReadResults(), "300=Ann\r\n500=Dee\r\n");
     EXPECT_EQ(Entries(), "Results.txt");
+}
+
+// The screen changes size while the recording waits for another copy. What is recorded is the
+// score that ended the game, under the name given; the rebuild for the new screen waits until the
+// recording is done, and then starts a new game with no game-over panel over it.
+TEST_F(ResultsLockTest, aDisplayChangeDuringTheWaitRecordsTheEndedScoreAndNoPanelOverANewGame) {
+    WriteResults("300=Ann\r\n");
+    MakeForm();
+    const ScreenSizeRestorer restore;
+    const std::unique_ptr<QProcess> holder = StartHolder();
+    bool rebuiltDuringTheWait = false;
+    dialogs.whileOpen = [&](const ScriptedDialogs::Record &record) {
+        // The screen grows as soon as the name is given, while the recording waits.
+        if (record.kind == "input")
+            QTimer::singleShot(0, [] { SetScreenSize(1024, 768); });
+        if (record.kind == "wait")
+            QTimer::singleShot(300, [&] {
+                rebuiltDuringTheWait = Form().ButWidth != 38;
+                holder->kill();
+                holder->waitForFinished();
+            });
+    };
+    Form().Score = 500;
+    dialogs.inputAnswers.push_back(QStringLiteral("Dee"));
+    dialogs.waitPatienceMs.push_back(20000);
+    RunAsEvent([&] { Form().EndGame(); });
+    dialogs.whileOpen = nullptr;
+
+    EXPECT_FALSE(rebuiltDuringTheWait);
+    EXPECT_TRUE(WaitUntil([&] { return Form().ButWidth == 49; }, 5000)) << "no rebuild after it";
+    EXPECT_EQ(ReadResults(), "300=Ann\r\n500=Dee\r\n");
+    EXPECT_FALSE(Form().GameOver);
+    EXPECT_EQ(Form().Score, 0);
+    EXPECT_TRUE(Form().PanelGameOver->isHidden()) << "a game-over panel over the new game";
+    EXPECT_EQ(Opened("input"), 1);
 }

@@ -13,10 +13,12 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <grp.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <string>
@@ -70,6 +72,43 @@ protected:
         EXPECT_TRUE(child.waitForStarted());
         return Finish(child);
     }
+    // A copy of the game run by the ordinary user `uid`, a member of the group `group` (0: of
+    // none but his own), with the file-creation mask `mask`; started, not waited for. Two such
+    // users share a game folder in the tests of a group's table: run as root (as CI does), the
+    // child drops to them.
+    std::unique_ptr<QProcess> StartAsUser(uid_t uid, gid_t group, mode_t mask,
+                                          const QStringList &arguments) {
+        // The users make their runtime folders in the children's temporary folder too.
+        Mode(childTemp.path(), 01777);
+        auto child = std::make_unique<QProcess>();
+        child->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("TMPDIR"), childTemp.path());
+        child->setProcessEnvironment(environment);
+        child->setChildProcessModifier([uid, group, mask] {
+            const gid_t groups[] = {group};
+            if (setgroups(group != 0 ? 1 : 0, groups) != 0 || setgid(uid) != 0 || setuid(uid) != 0)
+                _exit(3);
+            umask(mask);
+        });
+        child->start(QStringLiteral(ORB_RESULTS_CHILD), arguments);
+        EXPECT_TRUE(child->waitForStarted());
+        return child;
+    }
+    // Waits until the process `pid` is stopped (by SIGSTOP, here its own).
+    static bool WaitUntilStopped(qint64 pid) {
+        for (int i = 0; i < 3000; ++i) {
+            QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+            if (!stat.open(QIODevice::ReadOnly))
+                return false;
+            const QByteArray fields = stat.readAll();
+            const qsizetype end = fields.lastIndexOf(')');
+            if (end > 0 && fields.mid(end + 2, 1) == "T")
+                return true;
+            QThread::msleep(10);
+        }
+        return false;
+    }
     // Makes `path` (a link itself, not what it points to) the player's, or root's, or `uid`'s.
     // Nothing to do when the test does not run as root: then everything is the player's already.
     static void Own(const QString &path, uid_t uid = Nobody) {
@@ -97,13 +136,13 @@ protected:
         return std::string("message: ") + what + " \"" + Path().toStdString() + "\": " + reason
                + "\n";
     }
-    void Put(const QByteArray &bytes) {
-        QFile file(Path());
+    void Put(const QByteArray &bytes, const QString &path = QString()) {
+        QFile file(path.isEmpty() ? Path() : path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
     }
-    std::string OnDisk() const {
-        QFile file(Path());
+    std::string OnDisk(const QString &path = QString()) const {
+        QFile file(path.isEmpty() ? Path() : path);
         return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : "<none>";
     }
     QStringList Entries() const {
@@ -115,6 +154,17 @@ protected:
     // The children's temporary folder (their TMPDIR): what a killed child leaves goes with it.
     QTemporaryDir childTemp;
 };
+
+// How many of the results `first`.. `first` + `count` - 1 of `name` the table `bytes` lacks.
+int Missing(const std::string &bytes, const char *name, int first, int count) {
+    QSet<QByteArray> kept;
+    for (const QByteArray &line : QByteArray::fromStdString(bytes).split('\n'))
+        kept.insert(line.trimmed());
+    int missing = 0;
+    for (int i = 0; i < count; ++i)
+        missing += !kept.contains(QByteArray::number(first + i) + "=" + name);
+    return missing;
+}
 
 // The bytes of the table the child's save mode writes.
 QByteArray Table(int lines) {
@@ -334,9 +384,9 @@ TEST_F(ResultsProcessesTest, anOrdinaryPlayerFollowsOnlyHisOwnAndRootsLinks) {
     ASSERT_EQ(symlink("../home/notes.txt", link.toLocal8Bit().constData()), 0);
     Own(link, 1); // the user "daemon"
     const Outcome outcome = RunAsPlayer({"record", game, "500", "Dee"});
-    const std::string refused = "message: Cannot read \"" + QDir(game).canonicalPath().toStdString()
-                                + "/Results.txt\": it is a link made by another user, and the "
-                                  "game does not follow it\n";
+    const std::string path = QDir(game).canonicalPath().toStdString() + "/Results.txt";
+    const std::string refused = "message: Cannot read \"" + path + "\": \"" + path
+                                + "\" is a link made by another user, which is not followed\n";
     EXPECT_EQ(outcome.exitCode, 1);
     EXPECT_EQ(outcome.output, refused + refused) << "at start, and again when recording";
     EXPECT_EQ(QFileInfo(link).symLinkTarget(), home + "/notes.txt");
@@ -348,7 +398,9 @@ TEST_F(ResultsProcessesTest, anOrdinaryPlayerFollowsOnlyHisOwnAndRootsLinks) {
 
 // A save killed between its temporary file and the rename leaves that file behind; the next save
 // removes it and leaves the player's own files alone. The file's name is hidden and says whose it
-// is, so that no player takes it for one of his.
+// is, so that no player takes it for one of his. The kill lands in the middle of the temporary
+// file every time: a write past the file-size limit raises SIGXFSZ, which ends a program that does
+// not ignore it.
 TEST_F(ResultsProcessesTest, whatASaveKilledBeforeItsRenameLeftGoesAtTheNextSave) {
     QStringList kept = {"Results.txt", "Results.txt.backup", "Results.txt.abcdef", "notes.txt"};
     for (const QString &name : kept.mid(1)) {
@@ -356,22 +408,18 @@ TEST_F(ResultsProcessesTest, whatASaveKilledBeforeItsRenameLeftGoesAtTheNextSave
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("mine");
     }
-    QString leftover;
-    for (int attempt = 0; attempt < 10 && leftover.isEmpty(); ++attempt) {
-        Put("300=Ann\r\n");
-        const std::unique_ptr<QProcess> saver = Start({"save", folder.path(), "-1", "400000"});
-        // Kill it as soon as its temporary file shows.
-        while (leftover.isEmpty() && !saver->waitForFinished(1))
-            for (const QString &name : Entries())
-                if (!kept.contains(name)) {
-                    saver->kill();
-                    leftover = name;
-                }
-        saver->waitForFinished();
-        if (saver->exitStatus() != QProcess::CrashExit || !QFile::exists(Path(leftover)))
-            leftover.clear(); // the save got to its rename first: try again
-    }
-    ASSERT_FALSE(leftover.isEmpty()) << "no kill landed between a temporary file and its rename";
+    Put("300=Ann\r\n");
+    const long long half = Table(1500).size() / 2;
+    const std::unique_ptr<QProcess> saver
+        = Start({"die-in-save", folder.path(), QString::number(half), "1500"});
+    ASSERT_TRUE(saver->waitForFinished(30000));
+    ASSERT_EQ(saver->exitStatus(), QProcess::CrashExit) << "the save was not killed";
+    QStringList left = Entries();
+    for (const QString &name : kept)
+        left.removeAll(name);
+    ASSERT_EQ(left.size(), 1) << left.join(' ').toStdString();
+    const QString leftover = left.first();
+    EXPECT_EQ(QFileInfo(Path(leftover)).size(), half);
     EXPECT_TRUE(leftover.startsWith('.')) << leftover.toStdString();
     EXPECT_FALSE(QRegularExpression("^Results\\.txt\\.[A-Za-z0-9]{6}$").match(leftover).hasMatch())
         << leftover.toStdString();
@@ -435,4 +483,286 @@ TEST_F(ResultsProcessesTest, aPlayerStartsFromTheTableBesideAnInstalledGame) {
     EXPECT_EQ(saved.readAll(), "1200=Bob\r\n300=Ann\r\n45=Cy\r\n500=Dee\r\n");
     EXPECT_EQ(OnDisk(), installed);
     EXPECT_EQ(Entries(), QStringList{"Results.txt"});
+}
+
+// A packaged copy of the game and a portable one, each with "Results.txt" linked to one synced
+// table, record result after result at the same time: both take the lock of the table itself,
+// not one beside each link, and every result is kept.
+TEST_F(ResultsProcessesTest, twoCopiesReachingOneTableThroughTwoLinksKeepEveryResult) {
+    const QString synced = folder.filePath("Sync");
+    const QStringList games = {folder.filePath("packaged"), folder.filePath("portable")};
+    ASSERT_TRUE(QDir().mkdir(synced));
+    Put("1=Start\r\n", synced + "/Results.txt");
+    for (const QString &game : games) {
+        ASSERT_TRUE(QDir().mkdir(game));
+        ASSERT_EQ(symlink("../Sync/Results.txt", QFile::encodeName(game + "/Results.txt")), 0);
+    }
+    const int count = 60;
+    std::unique_ptr<QProcess> a
+        = Start({"hammer", games[0], "Ann", "1000", QString::number(count)});
+    std::unique_ptr<QProcess> b
+        = Start({"hammer", games[1], "Bob", "5000", QString::number(count)});
+    const Outcome outcomeA = Finish(*a);
+    const Outcome outcomeB = Finish(*b);
+    EXPECT_EQ(outcomeA.exitCode, 0) << outcomeA.output;
+    EXPECT_EQ(outcomeB.exitCode, 0) << outcomeB.output;
+
+    const std::string table = OnDisk(synced + "/Results.txt");
+    EXPECT_EQ(Missing(table, "Ann", 1000, count) + Missing(table, "Bob", 5000, count), 0)
+        << "results lost of " << 2 * count;
+    EXPECT_EQ(QDir(synced).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"Results.txt"});
+    for (const QString &game : games)
+        EXPECT_EQ(QDir(game).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{"Results.txt"});
+}
+
+// A copy stalls between making its lock file and locking it (stopped here; throttled or on a
+// slow network file system in play) while another copy records. Both results are kept: the copy
+// that went on finds, once its flock is had, that the file it holds is no longer the lock, and
+// takes a new one; a third copy then finds that lock busy, not left over.
+TEST_F(ResultsProcessesTest, aCopyStoppedBetweenMakingAndLockingItsLockLosesNoResult) {
+    Put("45=Cy\r\n");
+    const QString gate = childTemp.filePath(QStringLiteral("gate"));
+    std::unique_ptr<QProcess> stalled
+        = Start({"stopped-record", folder.path(), "500", "Ann", gate});
+    QByteArray seen;
+    ASSERT_TRUE(WaitForLine(*stalled, "opened", seen));
+    ASSERT_TRUE(WaitUntilStopped(stalled->processId()));
+    ASSERT_TRUE(QFile::exists(Path("Results.txt.lock")));
+
+    const Outcome other = Run({"record", folder.path(), "300", "Bob"});
+    EXPECT_EQ(other.exitCode, 0) << other.output;
+    EXPECT_EQ(OnDisk(), "300=Bob\r\n45=Cy\r\n");
+
+    ASSERT_EQ(::kill(static_cast<pid_t>(stalled->processId()), SIGCONT), 0);
+    ASSERT_TRUE(WaitForLine(*stalled, "held", seen));
+    EXPECT_EQ(Run({"try-lock", folder.path()}).output, "busy\n") << "a live lock was taken";
+    QFile(gate).open(QIODevice::WriteOnly);
+    const Outcome outcome = Finish(*stalled);
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
+    EXPECT_EQ(OnDisk(), "300=Bob\r\n45=Cy\r\n500=Ann\r\n");
+    EXPECT_EQ(Entries(), QStringList{"Results.txt"});
+}
+
+namespace {
+// Two ordinary players of one machine and the group they share a game folder with.
+constexpr uid_t Ann = 1101;
+constexpr uid_t Bob = 1102;
+constexpr gid_t Games = 1150;
+} // namespace
+
+// A table shared by a group: a game folder of root's, writable by the group, holding Ann's table
+// that the group may write. Bob (a member, with a umask that keeps his own files private) records:
+// the table stays the group's, writable by it, and Ann's where the system allows it (root's save
+// keeps her as the owner). A lock that Bob's killed copy left behind blocks nobody: Ann records
+// next.
+TEST_F(ResultsProcessesTest,
+       aTableSharedByAGroupStaysTheGroupsAndAnotherUsersLeftOverLockBlocksNobody) {
+    if (!AsRoot())
+        FAIL() << "NOT RUN: the two players of this test can only be made by root (as CI runs)";
+    const QString game = folder.filePath("game");
+    Mode(folder.path(), 0755);
+    ASSERT_TRUE(QDir().mkdir(game));
+    ASSERT_EQ(chown(QFile::encodeName(game), 0, Games), 0);
+    Mode(game, 0775);
+    const QString table = game + "/Results.txt";
+    Put("300=Cy\r\n", table);
+    ASSERT_EQ(chown(QFile::encodeName(table), Ann, Games), 0);
+    Mode(table, 0664);
+    const auto status = [&table] {
+        struct stat st {};
+        EXPECT_EQ(stat(QFile::encodeName(table), &st), 0);
+        return st;
+    };
+
+    Outcome bob = Finish(*StartAsUser(Bob, Games, 077, {"record", game, "500", "Bob"}));
+    EXPECT_EQ(bob.exitCode, 0) << bob.output;
+    EXPECT_EQ(OnDisk(table), "300=Cy\r\n500=Bob\r\n");
+    EXPECT_EQ(status().st_gid, Games);
+    EXPECT_EQ(status().st_mode & 07777, 0664u);
+
+    // Bob's copy is killed while it holds the lock, under his umask of 077.
+    std::unique_ptr<QProcess> holder = StartAsUser(Bob, Games, 077, {"lock", game});
+    QByteArray seen;
+    ASSERT_TRUE(WaitForLine(*holder, "locked", seen));
+    holder->kill();
+    holder->waitForFinished();
+    ASSERT_TRUE(QFile::exists(game + "/Results.txt.lock"));
+
+    const Outcome ann = Finish(*StartAsUser(Ann, Games, 022, {"record", game, "700", "Ann"}));
+    EXPECT_EQ(ann.exitCode, 0) << ann.output;
+    EXPECT_EQ(OnDisk(table), "300=Cy\r\n500=Bob\r\n700=Ann\r\n");
+    EXPECT_EQ(status().st_uid, Ann);
+    EXPECT_EQ(status().st_gid, Games);
+    EXPECT_EQ(status().st_mode & 07777, 0664u);
+
+    // Root's save keeps the owner too.
+    const Outcome root = Run({"record", game, "900", "Root"});
+    EXPECT_EQ(root.exitCode, 0) << root.output;
+    EXPECT_EQ(status().st_uid, Ann);
+    EXPECT_EQ(status().st_gid, Games);
+    EXPECT_EQ(QDir(game).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"Results.txt"});
+}
+
+// In a game folder shared by a group, Ann links "Results.txt" to "shared-tables/Results.txt".
+// Bob replaces the folder "shared-tables" with a link to Ann's private notes folder, which holds
+// a "Results.txt" of her own. Ann's game neither shows nor saves into that private file, and says
+// which link Bob made; so it does when Bob's link stands behind another link of Ann's.
+TEST_F(ResultsProcessesTest, anotherUsersLinkOnTheWayToTheTableIsNotFollowed) {
+    if (!AsRoot())
+        FAIL() << "NOT RUN: the two players of this test can only be made by root (as CI runs)";
+    Mode(folder.path(), 0755);
+    const QString base = QDir(folder.path()).canonicalPath();
+    const QString game = base + "/game";
+    const QString notes = base + "/home/notes";
+    ASSERT_TRUE(QDir().mkpath(notes));
+    ASSERT_TRUE(QDir().mkdir(game));
+    ASSERT_EQ(chown(QFile::encodeName(game), 0, Games), 0);
+    Mode(game, 0775);
+    for (const QString &path : {base + "/home", notes}) {
+        ASSERT_EQ(chown(QFile::encodeName(path), Ann, Ann), 0);
+        Mode(path, 0700);
+    }
+    const QByteArray privateTable = "9000=my own notes\r\n";
+    Put(privateTable, notes + "/Results.txt");
+    ASSERT_EQ(chown(QFile::encodeName(notes + "/Results.txt"), Ann, Ann), 0);
+    Mode(notes + "/Results.txt", 0600);
+    const auto link = [](const char *target, const QString &path, uid_t owner) {
+        ASSERT_EQ(symlink(target, QFile::encodeName(path)), 0);
+        ASSERT_EQ(lchown(QFile::encodeName(path), owner, owner), 0);
+    };
+
+    struct Case {
+        const char *what;
+        const char *annsLink; // where Ann's "Results.txt" leads
+        const char *bobsLink; // the name in the game folder that Bob's link stands at
+    };
+    const Case cases[] = {
+        {"Bob's link one step on", "shared-tables/Results.txt", "shared-tables"},
+        {"Bob's link behind another of Ann's", "mine/Results.txt", "planted"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const QString &name :
+             QDir(game).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
+            QFile::remove(game + "/" + name);
+        link(c.annsLink, game + "/Results.txt", Ann);
+        if (std::string(c.bobsLink) == "planted")
+            link("planted", game + "/mine", Ann);
+        link("../home/notes", game + "/" + c.bobsLink, Bob);
+
+        const Outcome outcome
+            = Finish(*StartAsUser(Ann, Games, 022, {"record", game, "99999", "Ann"}));
+        const std::string refused = "message: Cannot read \""
+                                    + (game + "/Results.txt").toStdString() + "\": \""
+                                    + (game + "/" + c.bobsLink).toStdString()
+                                    + "\" is a link made by another user, which is not followed\n";
+        EXPECT_EQ(outcome.exitCode, 1);
+        EXPECT_EQ(outcome.output, refused + refused) << "at start, and again when recording";
+        EXPECT_EQ(OnDisk(notes + "/Results.txt"), privateTable.toStdString());
+        EXPECT_EQ(QDir(notes).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{"Results.txt"});
+    }
+}
+
+// Asked from outside to end (SIGTERM at a logout, SIGHUP when its session goes), the game ends
+// cleanly, not killed: the table is saved or left whole, the lock let go.
+TEST_F(ResultsProcessesTest, theGameAskedToEndFromOutsideEndsCleanly) {
+    for (const int signal : {SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        // A copy of the game in a folder of its own: its results go there.
+        const QString game = folder.filePath(QStringLiteral("orbalon"));
+        QFile::remove(game);
+        ASSERT_TRUE(QFile::copy(QStringLiteral(ORB_GAME), game));
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), childTemp.path());
+        child.setProcessEnvironment(environment);
+        child.start(game, {});
+        ASSERT_TRUE(child.waitForStarted());
+        // Once the game handles the signal itself (its mask of caught signals says so).
+        bool handled = false;
+        for (int i = 0; i < 1000 && !handled && child.state() == QProcess::Running; ++i) {
+            QFile status(QStringLiteral("/proc/%1/status").arg(child.processId()));
+            if (status.open(QIODevice::ReadOnly))
+                for (const QByteArray &line : status.readAll().split('\n'))
+                    if (line.startsWith("SigCgt:"))
+                        handled
+                            = (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (signal - 1)) & 1;
+            QThread::msleep(10);
+        }
+        ASSERT_TRUE(handled) << "the game does not handle the signal";
+        ASSERT_EQ(::kill(static_cast<pid_t>(child.processId()), signal), 0);
+        EXPECT_TRUE(child.waitForFinished(20000));
+        EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(child.exitCode(), 0);
+    }
+}
+
+// What becomes of the result of a game ended that way: nobody is there to give a name, so a
+// score that qualifies is recorded under the name given last in this run; with none given yet it
+// is not recorded (nothing made up goes into the table), and the standard error says so.
+TEST_F(ResultsProcessesTest, aGameEndedFromOutsideKeepsItsScoreUnderTheLastNameGiven) {
+    Put("300=Ann\r\n");
+    const Outcome named = Run({"end-by-signal", folder.path(), "500", "Dee"});
+    EXPECT_EQ(named.exitCode, 0) << named.output;
+    EXPECT_EQ(OnDisk(), "300=Ann\r\n500=Dee\r\n");
+    const Outcome unnamed = Run({"end-by-signal", folder.path(), "700", "-"});
+    EXPECT_EQ(unnamed.exitCode, 0) << unnamed.output;
+    EXPECT_EQ(OnDisk(), "300=Ann\r\n500=Dee\r\n");
+    EXPECT_EQ(Entries(), QStringList{"Results.txt"});
+}
+
+// Another program destroys the game's window (xdotool windowclose destroys it rather than asking
+// it to close): the game does not go on without a window, it ends cleanly. On a display of its
+// own (Xvfb), found as the one visible window of that title.
+TEST_F(ResultsProcessesTest, theGameWhoseWindowAnotherProgramDestroysEnds) {
+    const QString game = folder.filePath(QStringLiteral("orbalon"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ORB_GAME), game));
+    const QString display = QStringLiteral(":%1").arg(300 + getpid() % 500);
+    QProcess server;
+    server.start(QStringLiteral("Xvfb"),
+                 {display, "-screen", "0", "800x600x24", "-nolisten", "tcp"});
+    ASSERT_TRUE(server.waitForStarted()) << "NOT RUN: no Xvfb (./dev installs it)";
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), display);
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), childTemp.path());
+    const auto xdotool = [&environment](const QStringList &arguments) {
+        QProcess tool;
+        tool.setProcessEnvironment(environment);
+        tool.start(QStringLiteral("xdotool"), arguments);
+        tool.waitForFinished(30000);
+        return tool.readAllStandardOutput().trimmed();
+    };
+    // The server is up once a client can reach it.
+    bool up = false;
+    for (int i = 0; i < 500 && !up; ++i) {
+        up = !xdotool({"getdisplaygeometry"}).isEmpty();
+        if (!up)
+            QThread::msleep(20);
+    }
+    ASSERT_TRUE(up) << "NOT RUN: Xvfb did not come up";
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.setProcessEnvironment(environment);
+    child.start(game, {});
+    ASSERT_TRUE(child.waitForStarted());
+    const QByteArray window
+        = xdotool({"search", "--sync", "--onlyvisible", "--name", "^Orbalon$"}).split('\n').last();
+    ASSERT_FALSE(window.isEmpty()) << "the game's window did not show";
+    xdotool({"windowclose", QString::fromLatin1(window)});
+    EXPECT_TRUE(child.waitForFinished(20000)) << "the game goes on without its window";
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(child.exitCode(), 0);
+    if (child.state() != QProcess::NotRunning) {
+        child.kill();
+        child.waitForFinished();
+    }
+    server.terminate();
+    server.waitForFinished();
 }

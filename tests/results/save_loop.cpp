@@ -8,8 +8,8 @@
 // version's number on a line of its own. The kill test stops it at random moments and reads what
 // it left.
 
-#include "platform/system.h"
 #include "results/results_file.h"
+#include "results/results_folder.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -5,6 +5,7 @@
 // Recording a result: which scores are offered, the name dialog, and the file saved after it.
 
 #include "platform/application.h"
+#include "results/results_folder.h"
 #include "tests/results/odd_files.h"
 #include "tests/results/results_window.h"
 

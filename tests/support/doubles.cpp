@@ -4,11 +4,15 @@
 
 #include "tests/support/doubles.h"
 
+#include "results/results_folder.h"
+
 #include "platform/pictures.h"
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QThread>
+#include <QTimer>
 
 #include <unistd.h>
 
@@ -56,6 +60,9 @@ bool ScriptedDialogs::InputQuery(const QString &caption, const QString &prompt, 
 
 bool ScriptedDialogs::WaitFor(const QString &text, const QString &button,
                               const std::function<bool()> &finished) {
+    // As the real notice: nothing is shown when there is nothing to wait for.
+    if (finished())
+        return true;
     records.push_back({QStringLiteral("wait"), text + "|" + button});
     if (whileOpen)
         whileOpen(records.back());
@@ -64,16 +71,27 @@ bool ScriptedDialogs::WaitFor(const QString &text, const QString &button,
         patience = waitPatienceMs.front();
         waitPatienceMs.pop_front();
     }
-    QElapsedTimer open;
-    open.start();
-    for (;;) {
-        if (finished())
-            return true;
-        if (open.elapsed() >= patience)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(10);
-    }
+    // A modal window, as the real notice is: the window beneath it gets no input, and the
+    // display watcher holds a rebuild back while it is open. The scripted player gives up after
+    // `patience`.
+    QDialog notice;
+    notice.setWindowModality(Qt::ApplicationModal);
+    bool ended = false;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, &notice, [&] {
+        if (ended || !finished())
+            return;
+        ended = true;
+        notice.accept();
+    });
+    QTimer::singleShot(patience, &notice, [&] {
+        if (!ended)
+            notice.reject();
+    });
+    poll.start();
+    notice.exec();
+    return ended;
 }
 
 QStringList ScriptedDialogs::Messages() const {

@@ -5,21 +5,22 @@
 // Where "Results.txt" lives: beside the executable unless the player may not write there, otherwise
 // in the player's data folder; decided at start by a probe that leaves nothing behind.
 
-#include "platform/system.h"
+#include "results/results_folder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
-#include <csignal>
+#include <cerrno>
+#include <cstring>
 #include <grp.h>
 #include <optional>
 #include <unistd.h>
 
+#include <sys/inotify.h>
 #include <sys/stat.h>
 
 namespace {
@@ -98,27 +99,6 @@ TEST_F(ResultsFolderTest, aWritableProgramFolderKeepsTheResultsAndNoProbeStaysBe
     EXPECT_EQ(EntriesOf(root.path()), QStringList{"game"}) << "the data folder is left alone";
 }
 
-// A probe file of an earlier start that was killed half way is a file no player made: empty,
-// the player's own, and named as no player names a file. Anything else stays.
-TEST_F(ResultsFolderTest, theProbesOfEarlierKilledStartsAreRemoved) {
-    const auto plant = [this](const char *name, const QByteArray &bytes) {
-        QFile file(QDir(program).filePath(QString::fromLatin1(name)));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    };
-    plant(".orbalon-probe-a1B2c3", "");
-    plant(".orbalon-probe-Zz09xy", "");
-    plant(".orbalon-probe-abcdef", "a player's notes");
-    plant(".orbalon-probe-abcdefg", "");
-    plant("orbalon-probe-abcdef", "");
-    EXPECT_EQ(ChooseResultsFolder(program).toStdString(), program.toStdString());
-    EXPECT_EQ(
-        EntriesOf(program).join(' ').toStdString(),
-        (QStringList{".orbalon-probe-abcdef", ".orbalon-probe-abcdefg", "orbalon-probe-abcdef"})
-            .join(' ')
-            .toStdString());
-}
-
 TEST_F(ResultsFolderTest, aProgramFolderThatCannotBeWrittenSendsTheResultsToTheDataFolder) {
     QFile plain(root.filePath("plain"));
     ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
@@ -167,19 +147,24 @@ TEST_F(ResultsFolderTest, aFullFileSystemKeepsTheResultsBesideTheProgramAndTheSa
     EXPECT_FALSE(QDir(root.filePath("share")).exists());
 }
 
-// Killed at any moment of the choice, the game leaves nothing in its folder.
-TEST_F(ResultsFolderTest, aStartKilledDuringTheProbeLeavesNothingBehind) {
-    for (int round = 0; round < 20; ++round) {
-        QProcess child;
-        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        child.start(QStringLiteral(ORB_RESULTS_FOLDER_CHILD), {"choose-forever", program});
-        ASSERT_TRUE(child.waitForReadyRead(10000));
-        QThread::usleep(static_cast<unsigned long>(round % 10) * 300);
-        ::kill(static_cast<pid_t>(child.processId()), SIGKILL);
-        ASSERT_TRUE(child.waitForFinished(10000));
-        ASSERT_TRUE(EntriesOf(program).isEmpty())
-            << "round " << round << ": " << EntriesOf(program).join(' ').toStdString();
-    }
+// The choice makes no file in the game's folder at any moment, however short: a start killed at
+// that moment would leave it behind. The folder is watched for every name that appears in it.
+TEST_F(ResultsFolderTest, theChoiceMakesNoFileInTheProgramFolderAtAnyMoment) {
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0) << std::strerror(errno);
+    ASSERT_GE(
+        inotify_add_watch(watch, QFile::encodeName(program).constData(), IN_CREATE | IN_MOVED_TO),
+        0);
+    for (int round = 0; round < 20; ++round)
+        EXPECT_EQ(ChooseResultsFolder(program).toStdString(), program.toStdString());
+    // A named file, however soon it is removed again, reports IN_CREATE; an unnamed O_TMPFILE
+    // reports nothing.
+    char events[4096];
+    const ssize_t got = read(watch, events, sizeof events);
+    EXPECT_EQ(got, -1) << "names appeared in the folder during the choice";
+    EXPECT_EQ(errno, EAGAIN);
+    close(watch);
+    EXPECT_TRUE(EntriesOf(program).isEmpty());
 }
 
 // Without a usable home folder there is no data folder: never one at the file system's root,

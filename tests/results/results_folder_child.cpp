@@ -4,11 +4,9 @@
 
 // orb_results_folder_child MODE PROGRAM [KIND]: the start-up choice of the folder for
 // "Results.txt" for a game whose executable lies in PROGRAM, made in a process of its own, so a
-// test can run it as another user, inside a file system of its own, or kill it half way.
+// test can run it as another user or inside a file system of its own.
 //
 //   choose PROGRAM           prints "chosen: <folder>" ("chosen: " alone when there is none)
-//   choose-forever PROGRAM   makes that choice over and over, printing "choosing" once, until it
-//                            is killed
 //   mounted PROGRAM KIND     first mounts a small file system of its own on PROGRAM, seen by this
 //                            process alone and gone with it: KIND "no-inodes" holds a
 //                            "Results.txt" of "300=Ann" and not one free inode; "read-only" is
@@ -19,8 +17,8 @@
 //
 // Exits 0 when it ran, 2 on a wrong command line, 4 when it cannot mount (the reason printed).
 
-#include "platform/system.h"
 #include "results/results_file.h"
+#include "results/results_folder.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -106,13 +104,6 @@ int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Orbalon"));
     const QString programFolder = QFile::decodeName(program);
-    if (mode == "choose-forever") {
-        (void)ChooseResultsFolder(programFolder);
-        std::printf("choosing\n");
-        std::fflush(stdout);
-        for (;;)
-            (void)ChooseResultsFolder(programFolder);
-    }
     const QString chosen = ChooseResultsFolder(programFolder);
     std::printf("chosen: %s\n", QFile::encodeName(chosen).constData());
     if (mode == "mounted") {
