@@ -18,6 +18,7 @@
 void TMainForm::EndGame() {
     // Set before the name dialog opens: the timers keep ticking while it is open, and a drop tick
     // must find the game blocked.
+    const bool ending = !GameOver;
     TimerBlocked = true;
     GameOver = true;
     Timer1->SetEnabled(false);
@@ -27,6 +28,8 @@ void TMainForm::EndGame() {
     for (int k = 1; k <= NextSlots; ++k)
         NextBalls[k].Button->hide();
     UpdateStatusReport();
+    if (ending)
+        TellGameOver(); // said before the name dialog opens
 
     // A results file that cannot be read or written is reported as any error is, but the player
     // still gets the game-over panel and the raised best score.

@@ -43,7 +43,10 @@ void TMainForm::SaveResult() {
         return;
 
     QString name = PlayerName;
-    if (!Dialogs().InputQuery(QStringLiteral("Good"), QStringLiteral("Enter Your Name"), name))
+    //: What the name dialog is for, told to a screen reader with the name field.
+    const QString about = tr("the name for your score of %1 in the Best Ever table").arg(Score);
+    if (!Dialogs().InputQuery(QStringLiteral("Good"), QStringLiteral("Enter Your Name"), name,
+                              about))
         return;
     PlayerName = name;
 
