@@ -282,8 +282,8 @@ public:
     // Adds a sentence to what the event tells (an empty one adds nothing, but the drop under
     // way is told).
     void Tell(const QString &Sentence);
-    // Sends what was told so far as one announcement: the pending drop first, then the pieces in
-    // order, then a new multiplier.
+    // Sends what was told so far as one announcement: the pieces in order, then the drop under
+    // way, then a new multiplier.
     void TellNow();
     // Folds the drop told so far into the pieces (nothing when no ball dropped).
     void FinishDropTold();

@@ -108,6 +108,7 @@ void TMainForm::TellGameOver() {
             place = 0;
         }
     }
+    FinishDropTold(); // the drop that filled the board came first
     if (place >= 1 && place <= TableRows)
         Tell(tr("Game over: score %1, place %2 in the Best Ever table").arg(Score).arg(place));
     else

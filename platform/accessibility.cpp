@@ -9,6 +9,7 @@
 #include <QAccessible>
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QTimer>
 #include <QWindow>
 
 namespace {
@@ -49,12 +50,20 @@ void TAccessibleNotice::Announce(const QString &text) {
     show();
 }
 
+// The text changes at once (a reader that asks reads it); the reader is told once the event that
+// changed it is over, not once for every step of it: a drop changes the text with every ball.
 void TAccessibleStatus::SetText(const QString &text) {
     if (text == text_)
         return;
     text_ = text;
-    QAccessibleEvent event(this, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
+    if (nameChangeDue_)
+        return;
+    nameChangeDue_ = true;
+    QTimer::singleShot(0, this, [this] {
+        nameChangeDue_ = false;
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    });
 }
 
 void KeepOutOfAccessibleTree(QWidget *widget) {

@@ -29,7 +29,7 @@ class TAccessibleStatus : public QObject {
 public:
     explicit TAccessibleStatus(QWidget *window);
     QString Text() const { return text_; }
-    // Tells a screen reader of a new text (only of a changed one).
+    // Tells a screen reader of a new text (only of a changed one), once the event is over.
     void SetText(const QString &text);
     QWidget *Window() const { return static_cast<QWidget *>(parent()); }
     // Has a screen reader speak `text` now (an empty text says nothing). A reader reads a
@@ -39,6 +39,7 @@ public:
 
 private:
     QString text_;
+    bool nameChangeDue_ = false;
     std::vector<TAccessibleNotice *> notices_;
     size_t nextNotice_ = 0;
 };

@@ -107,6 +107,7 @@ TEST_F(AnnouncementsTest, aDropIsToldWithTheColourAndCellOfEveryBall) {
 
 TEST_F(AnnouncementsTest, pauseAndPlayAreToldAndSoIsTheEndOfAPauseByTheClock) {
     TMainForm &f = MakeKeyboardBoard();
+    Cell(5, 5)->setFocus(); // P is a key of the board
     AccessibilityRecorder recorder;
     Key(Qt::Key_P);
     EXPECT_EQ(Said(recorder), "paused");
@@ -131,7 +132,7 @@ TEST_F(AnnouncementsTest, aNewMultiplierIsToldWithWhatChangedIt) {
     EXPECT_EQ(Said(recorder), "orange to row 5, column 2. multiplier " + std::to_string(f.Koef));
     Click(Cell(2, 5));
     Click(Cell(3, 5));
-    EXPECT_EQ(Said(recorder), "deselected. orange ball selected. orange to row 5, column 3")
+    EXPECT_EQ(Said(recorder), "orange ball selected | orange to row 5, column 3")
         << "the same multiplier is not told again";
 }
 

@@ -20,11 +20,14 @@ Then the game runs with Qt's accessibility bridge on, is played with xdotool key
 asserts what Orca said. Every process the run started (and whatever they started in turn) is
 ended by its id at the end.
 
+The checks run one after the other in one game; game_by_ear, a whole game played by what Orca
+says alone, runs only when named, in a game of its own that starts with no results file.
+
 Usage: run_orca.py --binary PATH [--artifacts DIR] [--check NAME ...]
        run_orca.py --list
 Exit status 0 when every check passed; 1 when one failed or the desktop could not be built (a
 machine without Orca fails loudly, it never skips). On failure Orca's debug file, what it said and
-a screenshot are kept under DIR/orca.
+a screenshot are kept under DIR/orca (DIR/orca-game_by_ear for the game by ear).
 """
 
 import argparse
@@ -482,10 +485,16 @@ class Player:
             mark = self.desktop.mark()
             self.desktop.key("Tab")
             self.desktop.settle(quiet=0.4)
-            for said in self.desktop.said_since(mark):
-                if CELL_SAID.search(said):
-                    self.heard_cell(said)
-                    return said
+            # The last control the focus came to: on a busy machine Orca may say one Tab's
+            # stop only after the next Tab was pressed.
+            stops = [
+                said
+                for said in self.desktop.said_since(mark)
+                if CELL_SAID.search(said) or re.search(r"push button|panel\.|List with", said)
+            ]
+            if stops and CELL_SAID.search(stops[-1]):
+                self.heard_cell(stops[-1])
+                return stops[-1]
         raise Failure(f"Tab never reached the board; Orca said {self.desktop.heard[-40:]!r}")
 
     def go(self, cell, wanted=""):
@@ -919,46 +928,100 @@ WORDS_PER_MINUTE = 350
 
 class EarPlayer(Player):
     """Plays by what Orca says alone: its picture of the board comes from the rows it reads
-    (R), the cells the cursor passes, and what the game announces; it waits for each utterance
-    as long as it takes to hear at WORDS_PER_MINUTE. The screen is read only to measure how often
-    that picture was wrong, never to decide."""
+    (R), the cells its cursor comes to, and what the game announces. It hears Orca as one voice
+    at WORDS_PER_MINUTE: an announcement waits for what is being said, and a new focus (a cell,
+    a key's echo) cuts off whatever was still to be said, as Orca does; what was cut off is not
+    understood. It waits for each utterance it needs before its next key. The screen is read
+    only to measure how often its picture was wrong, never to decide."""
 
     def __init__(self, desktop, game):
         super().__init__(desktop, game)
         self.board = {cell: 0 for cell in e2e.cells()}
         self.heard_upto = desktop.mark()
-        self.listening = 0.0  # seconds spent hearing
-        self.moves = self.lines = self.refused = 0
+        self.voice = []  # (end, utterance) still being said or waiting, in order
+        self.understood = []  # utterances heard to their end, in order
+        self.read_upto = 0
+        self.listening = 0.0  # seconds of speech heard to its end
+        self.moves = self.lines = self.refused = self.cut = 0
         self.looks = self.wrong_looks = self.wrong_cells = 0
         self.over = None  # the game-over utterance
         self.points = 0
 
     # -- hearing --------------------------------------------------------------------------
 
-    def hear(self):
-        """Takes in every utterance since the last one heard; returns them."""
-        said = self.desktop.said_since(self.heard_upto)
-        self.heard_upto += len(said)
-        for utterance in said:
-            words = len(utterance.split())
-            self.listening += words * 60.0 / WORDS_PER_MINUTE
-            time.sleep(words * 60.0 / WORDS_PER_MINUTE)
-            self.understand(utterance)
-        return said
+    @staticmethod
+    def interrupts(utterance):
+        """A new focus or a key's echo: Orca stops what it was saying for it."""
+        return bool(
+            re.match(r"row \d+, column \d+:|\w+ $", utterance)
+            or re.search(r"push button|panel\.|List with", utterance)
+        )
 
-    def hear_until(self, pattern, what, timeout=SPEECH_TIMEOUT):
+    def hear(self):
+        """Follows Orca's voice up to now: new utterances join it, and what has been said to
+        its end is understood."""
+        now = time.monotonic()
+        for utterance in self.desktop.said_since(self.heard_upto):
+            self.heard_upto += 1
+            length = len(utterance.split()) * 60.0 / WORDS_PER_MINUTE
+            if self.interrupts(utterance):
+                kept = [(end, u) for end, u in self.voice if end <= now]
+                self.cut += len(self.voice) - len(kept)
+                self.voice, start = kept, now
+            else:
+                start = max([now] + [end for end, _ in self.voice])
+            self.voice.append((start + length, utterance))
+        while self.voice and self.voice[0][0] <= now:
+            end, utterance = self.voice.pop(0)
+            self.listening += len(utterance.split()) * 60.0 / WORDS_PER_MINUTE
+            self.understood.append(utterance)
+            self.understand(utterance)
+
+    def wait_for_speech(self, pattern, what, timeout=2 * SPEECH_TIMEOUT):
+        """Waits until an utterance matching `pattern` has been said to its end; returns it
+        (None when the game ended meanwhile)."""
         deadline = time.monotonic() + timeout
         wanted = re.compile(pattern)
         while time.monotonic() < deadline:
-            for utterance in self.hear():
+            self.hear()
+            for utterance in self.understood[self.read_upto :]:
+                self.read_upto += 1
                 if wanted.search(utterance):
                     return utterance
             if self.over:
                 return None
-            time.sleep(0.05)
+            time.sleep(0.03)
         raise Failure(
             f"Orca did not say {what} (/{pattern}/); it said {self.desktop.heard[-10:]!r}"
         )
+
+    def reply(self, pattern):
+        """What the game answered to a key (None when it said nothing that fits: the player
+        goes on from a fresh look)."""
+        try:
+            return self.wait_for_speech(pattern, "the answer to a key", timeout=SPEECH_TIMEOUT)
+        except Failure as failure:
+            log(f"no answer: {failure}")
+            self.unanswered += 1
+            if self.unanswered > 5:
+                raise
+            return None
+
+    unanswered = 0
+
+    def wait_quiet(self, quiet=0.3, longest=5.0):
+        """Listens until Orca has said everything and nothing new came for `quiet` seconds, or
+        for `longest` seconds while drops keep coming."""
+        started = since = time.monotonic()
+        while (time.monotonic() - since < quiet or self.voice) and (
+            time.monotonic() - started < longest
+        ):
+            before = self.heard_upto
+            self.hear()
+            if self.heard_upto != before or self.voice:
+                since = time.monotonic()
+            time.sleep(0.03)
+        self.read_upto = len(self.understood)
 
     def understand(self, utterance):
         cell = re.match(r"row (\d+), column (\d+): (empty|(" + COLOURS + r") ball)", utterance)
@@ -971,19 +1034,27 @@ class EarPlayer(Player):
             for k, value in enumerate(values, start=1):
                 self.board[(k, number) if line.group(1) == "row" else (number, k)] = value
         for sentence in utterance.split(". "):
+            move = MOVE_SAID.search(sentence)
+            if move and self.pending_move:
+                source, target = self.pending_move
+                self.board[source] = 0
+                self.board[(int(move.group(3)), int(move.group(2)))] = COLOUR_OF[move.group(1)]
+                self.pending_move = None
             drop = DROP_SAID.search(sentence)
             if drop:
                 for colour, y, x in DROP_BALL.findall(drop.group(2)):
                     self.board[(int(x), int(y))] = COLOUR_OF[colour]
             cleared = LINES_SAID.search(sentence)
             if cleared:
-                for count, colour in LINE_SAID.findall(cleared.group(1)):
+                for _, colour in LINE_SAID.findall(cleared.group(1)):
                     self.clear_run(COLOUR_OF[colour])
-                    self.lines += 1
-                self.points += int(cleared.group(2) or 0)
-        over = GAME_OVER_SAID.search(utterance)
-        if over:
+                if cleared.group(2):
+                    self.lines += len(LINE_SAID.findall(cleared.group(1)))
+                    self.points += int(cleared.group(2))
+        if GAME_OVER_SAID.search(utterance):
             self.over = utterance
+
+    pending_move = None
 
     def clear_run(self, colour):
         """Takes the run of five or more of `colour` out of the picture."""
@@ -1001,29 +1072,28 @@ class EarPlayer(Player):
 
     # -- acting ---------------------------------------------------------------------------
 
-    def press(self, *keys):
-        self.desktop.key(*keys)
-
     def walk(self, cell):
-        """Arrow keys to `cell`, hearing each cell passed; returns what was said there."""
-        said = None
-        while self.cursor != cell and not self.over:
-            dx, dy = cell[0] - self.cursor[0], cell[1] - self.cursor[1]
-            key = ("Right" if dx > 0 else "Left") if dx else ("Down" if dy > 0 else "Up")
-            self.press(key)
-            said = self.hear_until(r"^row \d+, column \d+:", "the next cell")
-        return said
+        """The arrow keys to `cell` at once (each new cell cuts off the last one's name);
+        returns the name said there."""
+        if self.cursor == cell:
+            return None
+        dx, dy = cell[0] - self.cursor[0], cell[1] - self.cursor[1]
+        keys = ["Right" if dx > 0 else "Left"] * abs(dx) + ["Down" if dy > 0 else "Up"] * abs(dy)
+        self.desktop.key(*keys)
+        # The player knows where its arrows went, even when Orca did not say it.
+        self.cursor = cell
+        return self.reply(f"^row {cell[1]}, column {cell[0]}:")
 
     def read_board(self):
-        """R on every row, from the cursor's row outwards."""
+        """R on every row, from the top."""
         self.walk((self.cursor[0], 1))
         for y in range(1, 11):
             if self.over:
                 return
-            if y > 1:
-                self.walk((self.cursor[0], y))
-            self.press("r")
-            self.hear_until(f"^row {y}: ", f"row {y}")
+            self.desktop.key(*(["Down"] if y > 1 else []), "r")
+            # The key's echo cuts the cell's name short: the player knows where Down went.
+            self.cursor = (self.cursor[0], y)
+            self.wait_for_speech(f"^row {y}: ", f"row {y}")
 
     def look(self):
         """Measures the picture against the screen (not used to decide)."""
@@ -1041,9 +1111,8 @@ class EarPlayer(Player):
             reach = e2e.reachable(self.board, source)
             walk = abs(source[0] - self.cursor[0]) + abs(source[1] - self.cursor[1])
             for target in reach:
-                run = self.run_after(source, target)
                 keys = walk + abs(target[0] - source[0]) + abs(target[1] - source[1])
-                key = (min(run, 5), -keys)
+                key = (min(self.run_after(source, target), 5), -keys)
                 if best is None or key > best[0]:
                     best = (key, source, target)
         return best and best[1:]
@@ -1067,42 +1136,42 @@ class EarPlayer(Player):
         return longest
 
     def play(self, limit):
-        """Plays until the game is over or `limit` seconds have passed."""
+        """Plays until the game is over or `limit` seconds have passed; returns the time."""
         started = time.monotonic()
         self.read_board()
         while not self.over and time.monotonic() - started < limit:
-            self.hear()
+            self.wait_quiet()
             self.look()
             choice = self.choose()
             if not choice:
                 self.read_board()
                 continue
             source, target = choice
+            colour = self.board[source]
             said = self.walk(source)
             if self.over:
                 break
-            colour = BALL_NAMES[self.board[source]] if self.board[source] else None
-            if not colour or (said and f"{colour} ball" not in said and self.cursor == source):
+            if said and self.board[source] != colour:
                 continue  # the picture was wrong here; the cell's name has put it right
-            self.press("space")
-            if not self.hear_until(r"\bselected\b|^deselected", "the selection"):
-                break
-            self.walk(target)
+            self.desktop.key("space")
+            said = self.reply(r"\bselected\b|^deselected")
             if self.over:
                 break
-            self.press("space")
-            result = self.hear_until(
-                r"\bto row \d+, column \d+|no path|no ball selected|\bselected\b", "the move"
-            )
+            if not said or f"{BALL_NAMES[colour]} ball selected" not in said:
+                continue  # not the ball it meant: the next look starts afresh
+            said = self.walk(target)
+            if self.over:
+                break
+            if said and self.board[target] != 0:
+                continue  # a ball dropped there meanwhile
+            self.pending_move = (source, target)
+            self.desktop.key("space")
+            result = self.reply(r"\bto row \d+, column \d+|no path|no ball selected|selected\b")
+            self.pending_move = None
             if result and MOVE_SAID.search(result):
                 self.moves += 1
-                self.board[source], self.board[target] = 0, COLOUR_OF[colour]
-                self.understand(result)  # its lines, now that the ball is in the picture
             elif result and NO_PATH_SAID.search(result):
                 self.refused += 1
-                self.read_board()
-            self.press("Escape")
-            self.hear()
         return time.monotonic() - started
 
 
@@ -1132,7 +1201,8 @@ def check_game_by_ear(player):
     took = ear.play(EAR_GAME_LIMIT)
     summary = (
         f"by ear: {ear.moves} moves, {ear.lines} lines, {ear.points} points in {took:.0f} s "
-        f"({ear.listening:.0f} s of listening at {WORDS_PER_MINUTE} words a minute); "
+        f"({ear.listening:.0f} s of listening at {WORDS_PER_MINUTE} words a minute, "
+        f"{ear.cut} utterances cut off by the next focus); "
         f"{ear.refused} moves refused; the picture was wrong at {ear.wrong_looks} of "
         f"{ear.looks} looks ({ear.wrong_cells} cells in all)"
     )
