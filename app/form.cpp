@@ -197,6 +197,7 @@ void TMainForm::ActionNewGameExecute(QObject *) {
     FocusBoardFromPanels();
     PanelBestEver->hide();
     PanelGameOver->hide();
+    PanelGameOver->setAccessibleName(QStringLiteral("Game Over"));
     Running = true;
     // The pause button's picture is only its look: a picture that will not change must not
     // leave the new game half made.

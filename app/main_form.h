@@ -293,8 +293,11 @@ public:
     // The lines one CheckLines cleared ("5 orange"): a move's with the points they brought, a
     // drop's with the drop.
     void TellLines(const QStringList &Lines, bool Scoring, int32_t Points);
-    // The end of the game, with the score and its place in the Best Ever table if it has one.
+    // The end of the game, with the score and its place in the Best Ever table if it has one;
+    // the game-over panel says it too.
     void TellGameOver();
+    // The place the score would take in the Best Ever table (1..15), 0 for none.
+    int32_t PlaceInTable();
     // The cells of the cursor's row (R) or column (C), runs of free cells counted: "row 5: red,
     // wine-red, 2 empty, violet, 5 empty".
     void TellLineOfCells(int32_t Index, bool Row);

@@ -92,29 +92,35 @@ void TMainForm::TellLines(const QStringList &Lines, bool Scoring, int32_t Points
     Tell(tr("%1 cleared, %n point(s)", nullptr, Points).arg(Lines.join(QStringLiteral(", "))));
 }
 
-void TMainForm::TellGameOver() {
-    // The place a recorded score would take: behind every better result in the file. A file
-    // that cannot be read is reported when the result is offered; here the place is left out.
-    int32_t place = 0;
-    if (Score > LowestBest) {
-        try {
-            int32_t better = 0;
-            if (ResultsFileExists())
-                for (const std::string &line : ReadResultsFile().Lines)
-                    if (const auto score = ResultScore(line); score && *score > Score)
-                        ++better;
-            place = better + 1;
-        } catch (const std::exception &) {
-            place = 0;
-        }
+int32_t TMainForm::PlaceInTable() {
+    // Behind every better result in the file. A file that cannot be read is reported when the
+    // result is offered; here the place is left out.
+    if (Score <= LowestBest)
+        return 0;
+    int32_t better = 0;
+    try {
+        if (ResultsFileExists())
+            for (const std::string &line : ReadResultsFile().Lines)
+                if (const auto score = ResultScore(line); score && *score > Score)
+                    ++better;
+    } catch (const std::exception &) {
+        return 0;
     }
+    return better < TableRows ? better + 1 : 0;
+}
+
+void TMainForm::TellGameOver() {
+    const int32_t place = PlaceInTable();
+    const QString over
+        = place > 0
+              ? tr("Game over: score %1, place %2 in the Best Ever table").arg(Score).arg(place)
+              : tr("Game over: score %1").arg(Score);
     FinishDropTold(); // the drop that filled the board came first
-    if (place >= 1 && place <= TableRows)
-        Tell(tr("Game over: score %1, place %2 in the Best Ever table").arg(Score).arg(place));
-    else
-        Tell(tr("Game over: score %1").arg(Score));
-    // Before the name dialog, whose window a reader reads next.
+    Tell(over);
+    // Before the name dialog, whose window a reader reads next. A reader stops speaking for a
+    // new window or focus, so the panel that takes the focus after it says it all again.
     TellNow();
+    PanelGameOver->setAccessibleName(over);
 }
 
 void TMainForm::TellLineOfCells(int32_t Index, bool Row) {

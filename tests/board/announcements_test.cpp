@@ -184,11 +184,16 @@ TEST_F(AnnouncementsTest, theEndIsToldWithTheScoreAndPlaceBeforeTheNameDialogWhi
         << toldWhenTheDialogOpened[0].toStdString();
     ASSERT_EQ(dialogs.records.size(), 1u);
     EXPECT_EQ(dialogs.records[0].about.toStdString(),
-              "the name for your score of 500 in the Best Ever table");
+              "the name for your score of 500, place 2 in the Best Ever table");
+    // The panel that takes the focus after the dialog says it again: a reader stops speaking
+    // an announcement for a new window or focus.
+    EXPECT_EQ(NameOf(f.PanelGameOver), "Game over: score 500, place 2 in the Best Ever table");
     // A second end of the same game (closing the window) tells nothing more.
     recorder.announced.clear();
     f.EndGame();
     EXPECT_EQ(Said(recorder), "");
+    f.ActionNewGameExecute(nullptr);
+    EXPECT_EQ(NameOf(f.PanelGameOver), "Game Over");
 }
 
 TEST_F(AnnouncementsTest, aScoreBelowTheTableIsToldWithoutAPlace) {

@@ -1213,16 +1213,24 @@ def check_game_by_ear(player):
     if not ear.over:
         log("the game by ear was not over within its time; the end is not checked")
         return
-    # The end: the score and place before the dialog, which says what the name is for.
-    over_at = desktop.heard.index(ear.over)
-    dialog = desktop.wait_said(over_at, r"the name for your score of \d+", "what the name is for")
-    log(f"the end: {ear.over!r}, then {dialog!r}")
-    score = GAME_OVER_SAID.search(ear.over)
-    if not score.group(2) or f"score of {score.group(1)}" not in dialog:
-        raise Failure(f"the end said {ear.over!r} and the dialog {dialog!r}")
-    if any(re.search(r"Enter Your Name|\bGood\b", s) for s in desktop.heard[:over_at]):
-        raise Failure("the name dialog was read before the game's end was told")
+    # The end: the score and place before the dialog, which says what the name is for; once
+    # the dialog is answered the game-over panel takes the focus and says it again.
+    desktop.collect()
+    first = next(i for i, said in enumerate(desktop.heard) if GAME_OVER_SAID.search(said))
+    score, place = GAME_OVER_SAID.search(desktop.heard[first]).groups()
+    dialog = desktop.wait_said(
+        first, f"the name for your score of {score}\\b", "what the name is for", timeout=15
+    )
+    log(f"the end: {desktop.heard[first]!r}, then {dialog!r}")
+    if not place:
+        raise Failure(f"the end of a game that took the first place said {desktop.heard[first]!r}")
+    early = [s for s in desktop.heard[:first] if re.search(r"Enter Your Name|\bGood\b", s)]
+    if early:
+        raise Failure(f"the name dialog was read before the game's end was told: {early!r}")
+    mark = desktop.mark()
     desktop.key("Escape")
+    said = desktop.wait_said(mark, f"Game over: score {score}\\b.*panel", "the game-over panel")
+    log(f"the panel: {said!r}")
 
 
 CHECKS = {
