@@ -938,7 +938,7 @@ class EarPlayer(Player):
         super().__init__(desktop, game)
         self.board = {cell: 0 for cell in e2e.cells()}
         self.heard_upto = desktop.mark()
-        self.voice = []  # (end, utterance) still being said or waiting, in order
+        self.voice = []  # (start, end, utterance) still being said or waiting, in order
         self.understood = []  # utterances heard to their end, in order
         self.read_upto = 0
         self.listening = 0.0  # seconds of speech heard to its end
@@ -965,14 +965,21 @@ class EarPlayer(Player):
             self.heard_upto += 1
             length = len(utterance.split()) * 60.0 / WORDS_PER_MINUTE
             if self.interrupts(utterance):
-                kept = [(end, u) for end, u in self.voice if end <= now]
-                self.cut += len(self.voice) - len(kept)
-                self.voice, start = kept, now
+                for begun, end, u in self.voice:
+                    if end > now:
+                        self.cut += 1
+                        # Heard up to the cut: the words said before it, if any.
+                        if begun < now:
+                            words = u.split()
+                            part = int(len(words) * (now - begun) / (end - begun))
+                            self.understand(" ".join(words[:part]), cut=True)
+                            self.listening += now - begun
+                self.voice, start = [v for v in self.voice if v[1] <= now], now
             else:
-                start = max([now] + [end for end, _ in self.voice])
-            self.voice.append((start + length, utterance))
-        while self.voice and self.voice[0][0] <= now:
-            end, utterance = self.voice.pop(0)
+                start = max([now] + [end for _, end, _ in self.voice])
+            self.voice.append((start, start + length, utterance))
+        while self.voice and self.voice[0][1] <= now:
+            _, end, utterance = self.voice.pop(0)
             self.listening += len(utterance.split()) * 60.0 / WORDS_PER_MINUTE
             self.understood.append(utterance)
             self.understand(utterance)
@@ -999,7 +1006,7 @@ class EarPlayer(Player):
         """What the game answered to a key (None when it said nothing that fits: the player
         goes on from a fresh look)."""
         try:
-            return self.wait_for_speech(pattern, "the answer to a key", timeout=SPEECH_TIMEOUT)
+            return self.wait_for_speech(pattern, "the answer to a key")
         except Failure as failure:
             log(f"no answer: {failure}")
             self.unanswered += 1
@@ -1023,7 +1030,15 @@ class EarPlayer(Player):
             time.sleep(0.03)
         self.read_upto = len(self.understood)
 
-    def understand(self, utterance):
+    def understand(self, utterance, cut=False):
+        """Puts what was heard into the picture. Of an utterance cut short (`cut`), only the
+        balls of a drop heard to their column count; its last one may have lost digits."""
+        if cut:
+            drop = DROP_SAID.search(utterance)
+            if drop:
+                for colour, y, x in DROP_BALL.findall(drop.group(2))[:-1]:
+                    self.board[(int(x), int(y))] = COLOUR_OF[colour]
+            return
         cell = re.match(r"row (\d+), column (\d+): (empty|(" + COLOURS + r") ball)", utterance)
         if cell:
             self.cursor = (int(cell.group(2)), int(cell.group(1)))
@@ -1051,10 +1066,13 @@ class EarPlayer(Player):
                 if cleared.group(2):
                     self.lines += len(LINE_SAID.findall(cleared.group(1)))
                     self.points += int(cleared.group(2))
-        if GAME_OVER_SAID.search(utterance):
+        if re.match(r"(paused|playing)\b", utterance):
+            self.paused = utterance.startswith("paused")
+        if GAME_OVER_SAID.search(utterance) or "New Game push button" in utterance:
             self.over = utterance
 
     pending_move = None
+    paused = False
 
     def clear_run(self, colour):
         """Takes the run of five or more of `colour` out of the picture."""
@@ -1103,6 +1121,8 @@ class EarPlayer(Player):
         if wrong:
             self.wrong_looks += 1
             self.wrong_cells += wrong
+            if self.wrong_looks <= 3:
+                log(f"picture:\n{e2e.picture(self.board)}\nscreen:\n{e2e.picture(actual)}")
 
     def choose(self):
         """The move that makes the longest run of its colour, nearest first."""
@@ -1148,6 +1168,14 @@ class EarPlayer(Player):
                 continue
             source, target = choice
             colour = self.board[source]
+            self.wait_quiet(longest=3.0)  # a drop still being told, before a new focus cuts it
+            if not self.paused:
+                # The clock's drops would be cut short by the keys of the move: paused, balls
+                # drop only with a move that clears no line, and are told with it. The game ends
+                # a pause by itself within 20 seconds ("playing"), and the player pauses again.
+                self.desktop.key("p")
+                self.reply(r"^(paused|playing)\b")
+                continue
             said = self.walk(source)
             if self.over:
                 break
@@ -1159,6 +1187,7 @@ class EarPlayer(Player):
                 break
             if not said or f"{BALL_NAMES[colour]} ball selected" not in said:
                 continue  # not the ball it meant: the next look starts afresh
+            self.wait_quiet(longest=3.0)
             said = self.walk(target)
             if self.over:
                 break
@@ -1180,8 +1209,9 @@ EAR_GAME_LIMIT = 300.0
 
 
 def check_game_by_ear(player):
-    """An empty table says so; then a whole game played by ear scores lines, and its end says
-    the score and the place before the name dialog, which says what the name is for."""
+    """An empty table says so; then a whole game played by ear scores lines (pausing while it
+    moves, as the pause button allows), no bar is heard without its name, and the end says the
+    score and the place before the name dialog, which says what the name is for."""
     desktop, game = player.desktop, player.game
     for _ in range(25):
         mark = desktop.mark()
@@ -1210,6 +1240,7 @@ def check_game_by_ear(player):
     print(f"EAR GAME: {summary}", flush=True)
     if ear.moves < 1 or ear.lines < 1:
         raise Failure(f"the player by ear did not move and score: {summary}")
+    check_nothing_unnamed(player)
     if not ear.over:
         log("the game by ear was not over within its time; the end is not checked")
         return
