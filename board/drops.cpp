@@ -76,7 +76,6 @@ void TMainForm::DropBalls() {
                              .arg(CellX(j));
         if (DropCellsTold.size() == 1)
             Tell(QString()); // the drop is told once the event is over
-
         CheckLines(j, false);
         free = CountFreeCells();
         GameOver = free <= 0;

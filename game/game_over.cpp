@@ -16,9 +16,9 @@
 // each run repeats every step, and recording the result finds an already recorded line. A run
 // that comes while recording is still open (from a tick during its dialogs) records nothing.
 void TMainForm::EndGame() {
+    const bool ending = !GameOver; // the first end of this game is told
     // Set before the name dialog opens: the timers keep ticking while it is open, and a drop tick
     // must find the game blocked.
-    const bool ending = !GameOver;
     TimerBlocked = true;
     GameOver = true;
     Timer1->SetEnabled(false);

@@ -58,13 +58,15 @@ void TMainForm::BitBtnPauseClick(QObject *Sender) {
         StopTimer();
         BitBtnPause->SetGlyph(SpeedButtonVucko->Glyph());
         Running = false;
-        //: Play stopped by the pause button (or P).
-        Tell(tr("paused"));
+        if (!GameOver)
+            //: Play stopped by the pause button (or P).
+            Tell(tr("paused"));
     } else {
         Running = true;
         BitBtnPause->SetGlyph(SpeedButtonGonzalez->Glyph());
         ResumeTimer();
-        Tell(tr("playing"));
+        if (!GameOver)
+            Tell(tr("playing"));
     }
     UpdateStatusReport();
 }
