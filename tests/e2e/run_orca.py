@@ -1204,8 +1204,10 @@ class EarPlayer(Player):
         return time.monotonic() - started
 
 
-# How long the game by ear may take; a game that is not over by then still counts its moves.
-EAR_GAME_LIMIT = 300.0
+# How long the player by ear plays; then it lets the clock fill the board, listening, for at
+# most EAR_END_LIMIT seconds, so that the end of the game is heard too.
+EAR_GAME_LIMIT = 200.0
+EAR_END_LIMIT = 200.0
 
 
 def check_game_by_ear(player):
@@ -1241,9 +1243,12 @@ def check_game_by_ear(player):
     if ear.moves < 1 or ear.lines < 1:
         raise Failure(f"the player by ear did not move and score: {summary}")
     check_nothing_unnamed(player)
+    deadline = time.monotonic() + EAR_END_LIMIT
+    while not ear.over and time.monotonic() < deadline:
+        ear.hear()  # no more pauses: the game resumes by itself and the drops fill the board
+        time.sleep(0.1)
     if not ear.over:
-        log("the game by ear was not over within its time; the end is not checked")
-        return
+        raise Failure(f"the game was not over {EAR_END_LIMIT:.0f} s after the player stopped")
     # The end: the score and place before the dialog, which says what the name is for; once
     # the dialog is answered the game-over panel takes the focus and says it again.
     desktop.collect()
