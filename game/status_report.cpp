@@ -24,6 +24,8 @@ void TMainForm::UpdateStatusReport() {
             next << QString::fromStdString(BallColourName(slot.Value));
     parts << QStringLiteral("Next balls: %1.")
                  .arg(next.isEmpty() ? QStringLiteral("none") : next.join(QStringLiteral(", ")));
+    //: The board's count in the status: "42 balls, 58 free cells."
+    parts << tr("%1.").arg(CountsText());
     if (GameOver)
         parts << QStringLiteral("Game over.");
     else if (!Running)
@@ -48,14 +50,14 @@ void TMainForm::ReportLine(int32_t Count, int32_t Colour, bool Scoring) {
 }
 
 void TMainForm::UpdateBarNames(int32_t Free) {
-    const int32_t taken = 100 - Free;
-    const QString full
-        = QStringLiteral("board filled: %1 of 100 cells, %2 free").arg(taken).arg(Free);
+    // The board has 100 cells: its percentage is its count of balls.
+    //: The left bar: how full the board is.
+    const QString full = tr("board %1 percent full").arg(100 - Free);
     if (ProgressBarFull->accessibleName() != full)
         ProgressBarFull->setAccessibleName(full);
     // A multiplier above 10 fills its bar.
-    const QString multiplier = Koef <= 10 ? QStringLiteral("multiplier: %1 of 10").arg(Koef)
-                                          : QStringLiteral("multiplier: %1, above 10").arg(Koef);
+    //: The right bar: the score multiplier.
+    const QString multiplier = tr("multiplier %1").arg(Koef);
     if (ProgressBarVrednost->accessibleName() != multiplier)
         ProgressBarVrednost->setAccessibleName(multiplier);
 }

@@ -67,7 +67,15 @@ void TMainForm::SaveResult() {
         return;
 
     QString name = PlayerName;
-    if (!Dialogs().InputQuery(QStringLiteral("Good"), QStringLiteral("Enter Your Name"), name))
+    //: What the name dialog is for, told to a screen reader with the name field.
+    const int32_t place = PlaceInTable();
+    const QString about
+        = place > 0 ? tr("the name for your score of %1, place %2 in the Best Ever table")
+                          .arg(Score)
+                          .arg(place)
+                    : tr("the name for your score of %1 in the Best Ever table").arg(Score);
+    if (!Dialogs().InputQuery(QStringLiteral("Good"), QStringLiteral("Enter Your Name"), name,
+                              about))
         return;
     PlayerName = name;
     NameGiven = true;
