@@ -85,7 +85,7 @@ void TMainForm::CreateTable() {
 
     for (int Y = 1; Y <= 10; ++Y) {
         for (int X = 1; X <= 10; ++X) {
-            auto *button = new TBitBtn(this);
+            auto *button = new TNameOnlyButton(this);
             button->hide();
             Field[X][Y].Button = button;
             button->setGeometry(X * u, Y * u, u, u);
@@ -93,8 +93,6 @@ void TMainForm::CreateTable() {
             button->SetCaption(QString::number(CellIndex(X, Y)));
             RetryPictureThenGiveUp(QStringLiteral("CreateTable 1"),
                                    [button] { button->ClearGlyph(); });
-            // Checked while selected, for screen readers (UpdateCellName); it does not show.
-            button->setCheckable(true);
             SetCellValue(CellIndex(X, Y), 0);
             // The cells take the template's mouse, drag and keyboard handlers, never its click.
             button->CopyEventsFrom(*FieldButton);
@@ -199,6 +197,7 @@ void TMainForm::ActionNewGameExecute(QObject *) {
     FocusBoardFromPanels();
     PanelBestEver->hide();
     PanelGameOver->hide();
+    PanelGameOver->setAccessibleName(QCoreApplication::translate("App", "Game Over"));
     Running = true;
     // The pause button's picture is only its look: a picture that will not change must not
     // leave the new game half made.
@@ -224,6 +223,14 @@ void TMainForm::ActionNewGameExecute(QObject *) {
     DropBalls();
     DropBalls();
     UpdateStatus();
+    // The first balls are not told one by one: R and C read the board.
+    DropCellsTold.clear();
+    DropLinesTold.clear();
+    Told.clear();
+    ToldKoef = Koef;
+    const int32_t balls = 100 - CountFreeCells();
+    //: A new game has begun with this many balls on the board.
+    Tell(QCoreApplication::translate("App", "new game, %n ball(s) on the board", nullptr, balls));
     Timer1->SetEnabled(true);
     Timer1->SetInterval(5000);
     Running = true;

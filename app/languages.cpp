@@ -42,6 +42,8 @@ QStringList GameLanguages() {
     QStringList languages;
     for (const QString &file : QDir(GameFolder).entryList({QStringLiteral("orbalon_*.qm")}))
         languages << file.mid(8, file.size() - 8 - 3);
+    // English is the game's own text; its file holds only the forms of its counts.
+    languages.removeAll(QStringLiteral("en"));
     languages.sort();
     return languages;
 }
@@ -50,6 +52,13 @@ QString InstallPlayersLanguage(QCoreApplication &app, const QStringList &wanted)
     // Qt's own translations would turn the layout right to left for Arabic, Hebrew and Persian;
     // set once, the direction no longer follows the language.
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    // The counts' English forms ("1 ball", "5 balls") under every language: a text a language
+    // lacks falls back to them rather than to "%n ball(s)".
+    auto english = new QTranslator(&app);
+    if (english->load(GameFolder + QStringLiteral("/orbalon_en.qm")))
+        app.installTranslator(english);
+    else
+        delete english;
     const QStringList carried = GameLanguages();
     for (const QString &language : wanted) {
         for (const QString &name : FileNames(language)) {

@@ -18,8 +18,9 @@
 
 class QCoreApplication;
 
-// Installs the translators on the application for the languages `wanted` (best first). Returns
-// the language installed ("de", "pt_BR"), or an empty text for English. Call once, after the
+// Installs the translators on the application for the languages `wanted` (best first), over
+// the English forms of the game's counts, which are always installed. Returns the language
+// installed ("de", "pt_BR"), or an empty text for English. Call once, after the
 // application is made and before any window.
 QString InstallPlayersLanguage(QCoreApplication &app, const QStringList &wanted);
 

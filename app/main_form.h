@@ -283,6 +283,47 @@ public:
     // The two bars say what they measure: the filled share of the board and the multiplier.
     void UpdateBarNames(int32_t Free);
 
+    // ---- What a screen reader hears as it happens (game/announcements.cpp) ---------------
+    // What happened during one event (a key, a click, a tick): each piece is a sentence, told in
+    // the order it happened. The pieces go out as one announcement of the status bar once the
+    // event is over (or at once, before a dialog opens), so one change is said once, briefly,
+    // and a reader never reads one announcement's text for another's.
+    QStringList Told;
+    // The drop under way or just ended: "red row 2 column 5" for each ball, and the lines its
+    // balls cleared; told as one sentence each.
+    QStringList DropCellsTold;
+    QStringList DropLinesTold;
+    int32_t ToldKoef = 0; // the multiplier last told; a new one is told with the next pieces
+    bool TellScheduled = false;
+    // Adds a sentence to what the event tells (an empty one adds nothing, but the drop under
+    // way is told).
+    void Tell(const QString &Sentence);
+    // Sends what was told so far as one announcement: the pieces in order, then the drop under
+    // way, then a new multiplier.
+    void TellNow();
+    // Folds the drop told so far into the pieces (nothing when no ball dropped).
+    void FinishDropTold();
+    // A move that happened, or the reason none did.
+    void TellMove(int32_t Colour, int32_t Target);
+    void TellNoMove(int32_t Source, int32_t Target);
+    // The lines one CheckLines cleared ("5 orange"): a move's with the points they brought, a
+    // drop's with the drop.
+    void TellLines(const QStringList &Lines, bool Scoring, int32_t Points);
+    // The end of the game, with the score and its place in the Best Ever table if it has one;
+    // the game-over panel says it too.
+    void TellGameOver();
+    // The place the score would take in the Best Ever table (1..15), 0 for none.
+    int32_t PlaceInTable();
+    // The cells of the cursor's row (R) or column (C), runs of free cells counted: "row 5: red,
+    // wine-red, 2 empty, violet, 5 empty".
+    void TellLineOfCells(int32_t Index, bool Row);
+    // How many balls and free cells the board has (B).
+    void TellCounts();
+    QString CountsText();
+    // The name of every cell again, with "walled off" on a free cell that the selected ball
+    // cannot reach; only the names that change are set.
+    void UpdateCellNames();
+
     // ---- The preview row and the track bar by keys (board/button_rows.cpp) --------------
     // Each row is one stop of the Tab key, at its cursor; the arrows, Home and End move the focus
     // within the row's shown buttons; Space or Enter clicks the button (its action toggles the

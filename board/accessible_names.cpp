@@ -18,15 +18,18 @@ void Rename(QWidget *widget, const QString &name) {
 }
 } // namespace
 
+// A reader does not speak a new name of the focused cell: a change of the selection is told as it
+// happens (game/announcements.cpp), and the name says it when the cursor comes back.
 void TMainForm::UpdateCellName(int32_t Index) {
     const TCell &cell = Field[CellX(Index)][CellY(Index)];
     const bool selected = Index == SourceIndex;
-    Rename(cell.Button,
-           QString::fromStdString(CellName(Index, cell.Value, selected, PlayersWords)));
-    // A reader does not speak a new name of the focused cell, but it does speak a change of its
-    // checked state: the selected cell is the checked one. Qt tells of each change itself.
-    if (cell.Button && cell.Button->isChecked() != selected)
-        cell.Button->setChecked(selected);
+    QString name = QString::fromStdString(CellName(Index, cell.Value, selected, PlayersWords));
+    // While a ball is selected, a free cell it cannot reach says so before a move is tried.
+    if (cell.Value < 1 && SourceIndex >= 0 && !selected && IsOccupied(SourceIndex)
+        && !CanReach(SourceIndex, Index))
+        //: A free cell that the selected ball cannot reach: "row 4, column 5: empty, walled off".
+        name = QCoreApplication::translate("Board", "%1, walled off").arg(name);
+    Rename(cell.Button, name);
 }
 
 void TMainForm::UpdateNextBallName(int32_t Slot) {

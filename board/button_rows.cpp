@@ -125,8 +125,12 @@ void TMainForm::ToggleResultsByKeys(TBitBtn *Sender) {
         return;
     TableOpener = opener.data();
     PanelBestEverEnter(BestEverList);
-    BestEverList->setCurrentRow(0); // the reader starts at the best result
     BestEverList->setFocus(Qt::OtherFocusReason);
+    // A row that becomes current in a list with the focus is read as the focused item: the
+    // reader says the best result (or that there is none yet) as the table opens, not only after
+    // the first arrow key.
+    BestEverList->setCurrentRow(-1);
+    BestEverList->setCurrentRow(0);
 }
 
 void TMainForm::BestEverListKeyDown(TListBox *Sender, QKeyEvent *Key) {

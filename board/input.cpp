@@ -6,6 +6,7 @@
 // a drag at once and acts as the click; a release over a cell that accepts is the drop.
 
 #include "app/main_form.h"
+#include "board/rules/cell_names.h"
 
 namespace {
 int32_t CellOf(QObject *Sender) {
@@ -27,6 +28,10 @@ void TMainForm::FieldButtonClick(QObject *Sender) {
     } else if (SourceIndex < 0 || IsOccupied(i)) {
         SetSourceIndex(i);
         DestIndex = -1;
+        Tell(IsOccupied(i) ? QCoreApplication::translate("Board", "%1 selected")
+                                 .arg(QString::fromStdString(BallName(CellValue(i), PlayersWords)))
+                           //: A free cell selected: the next free cell clicked moves nothing.
+                           : QCoreApplication::translate("Board", "empty cell selected"));
     } else {
         DestIndex = i;
         if (!MoveBall(SourceIndex, i))
@@ -35,18 +40,16 @@ void TMainForm::FieldButtonClick(QObject *Sender) {
 }
 
 void TMainForm::SetSourceIndex(int32_t Index) {
-    const int32_t old = SourceIndex;
     SourceIndex = Index;
-    if (old >= 0)
-        UpdateCellName(old);
-    if (Index >= 0)
-        UpdateCellName(Index);
+    UpdateCellNames(); // the selection, and the cells the selected ball cannot reach
     UpdateKeyCursor(); // the selection's mark
 }
 
 void TMainForm::Deselect() {
     SetSourceIndex(-1);
     CurrentButton = nullptr;
+    //: The selection taken back.
+    Tell(QCoreApplication::translate("Board", "deselected"));
 }
 
 // A drag that begins on a free cell is accepted nowhere.

@@ -5,8 +5,9 @@
 // Playing with the keyboard. The board is one stop of the Tab key: the focus lands on the cell of
 // the keyboard cursor, the arrow keys carry the focus from cell to cell, and Space or Enter acts
 // on the cell exactly as a left click does, through the same press-and-release of the automatic
-// drag. A screen reader follows the focus and reads each cell's name. F2 belongs to the whole
-// window, as the restart prompt of the right button does.
+// drag. A screen reader follows the focus and reads each cell's name; R reads the cursor's row,
+// C its column, B how many balls and free cells there are. F2 belongs to the whole window, as the
+// restart prompt of the right button does.
 
 #include "app/main_form.h"
 #include "platform/application.h"
@@ -14,7 +15,22 @@
 #include <QKeyEvent>
 
 namespace {
-enum class TBoardKey { None, Left, Right, Up, Down, RowStart, RowEnd, Click, Pause, Deselect };
+enum class TBoardKey {
+    None,
+    Left,
+    Right,
+    Up,
+    Down,
+    RowStart,
+    RowEnd,
+    Click,
+    Pause,
+    Deselect,
+    // Reading the board by ear: the cursor's row, its column, the count of balls and free cells.
+    ReadRow,
+    ReadColumn,
+    ReadCounts,
+};
 
 // Keys held with Ctrl, Alt or Meta are the desktop's, not the game's.
 bool DesktopKey(const QKeyEvent *event) {
@@ -46,6 +62,12 @@ TBoardKey BoardKeyOf(const QKeyEvent *event) {
         return TBoardKey::Pause;
     case Qt::Key_Escape:
         return TBoardKey::Deselect;
+    case Qt::Key_R:
+        return TBoardKey::ReadRow;
+    case Qt::Key_C:
+        return TBoardKey::ReadColumn;
+    case Qt::Key_B:
+        return TBoardKey::ReadCounts;
     default:
         return TBoardKey::None;
     }
@@ -61,8 +83,11 @@ void TMainForm::FieldButtonKeyDown(TBitBtn *Sender, QKeyEvent *Key) {
     // Under a panel, and while the mouse drags a ball, the board is not the keyboard's.
     if (BoardCovered() || Sender->IsDragging())
         return;
-    // A held key repeats the moves of the cursor, never a click or a pause.
-    if (Key->isAutoRepeat() && (key == TBoardKey::Click || key == TBoardKey::Pause))
+    // A held key repeats the moves of the cursor, never a click, a pause or a reading.
+    const bool once = key != TBoardKey::Left && key != TBoardKey::Right && key != TBoardKey::Up
+                      && key != TBoardKey::Down && key != TBoardKey::RowStart
+                      && key != TBoardKey::RowEnd;
+    if (Key->isAutoRepeat() && once)
         return;
     KeyCursorShown = true;
     const int32_t i = Sender->Tag();
@@ -97,6 +122,13 @@ void TMainForm::FieldButtonKeyDown(TBitBtn *Sender, QKeyEvent *Key) {
     case TBoardKey::Deselect:
         if (SourceIndex >= 0)
             Deselect();
+        break;
+    case TBoardKey::ReadRow:
+    case TBoardKey::ReadColumn:
+        TellLineOfCells(i, key == TBoardKey::ReadRow);
+        break;
+    case TBoardKey::ReadCounts:
+        TellCounts();
         break;
     case TBoardKey::None:
         break;

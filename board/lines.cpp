@@ -6,6 +6,7 @@
 // clearing and scoring them.
 
 #include "app/main_form.h"
+#include "board/rules/cell_names.h"
 #include "game/rules/pacing.h"
 #include "platform/retry.h"
 
@@ -51,6 +52,7 @@ bool TMainForm::CheckLines(int32_t Index, bool Scoring) {
         if (s.line.Found)
             ++lines;
     const bool result = lines > 0;
+    const int32_t scoreBefore = Score;
 
     if (result && Scoring) {
         // The time bonus, once per scoring move, from the average time the status update keeps.
@@ -65,15 +67,21 @@ bool TMainForm::CheckLines(int32_t Index, bool Scoring) {
         Koef = CheckedMul(CheckedMul(Koef, lines), 3);
 
     const int32_t colour = CellValue(Index);
+    QStringList cleared;
     for (const TFound &s : searches) {
         if (!s.line.Found)
             continue;
         ReportLine(s.line.Count, colour, Scoring);
+        //: A line cleared: how many balls of which colour ("5 orange").
+        cleared << QCoreApplication::translate("Board", "%1 %2")
+                       .arg(s.line.Count)
+                       .arg(QString::fromStdString(BallColourName(colour, PlayersWords)));
         for (int32_t k = 0; k < s.line.Count; ++k)
             ClearButton(LineCellX(s.line, s.kind, k), LineCellY(s.line, s.kind, k));
         if (Scoring)
             Score = CheckedAdd(Score, CheckedMul(s.line.Count, Koef));
     }
+    TellLines(cleared, Scoring, CheckedSub(Score, scoreBefore));
 
     UpdateStatus();
     return result;

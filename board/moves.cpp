@@ -20,8 +20,10 @@ bool TMainForm::CanReach(int32_t Source, int32_t Target) {
 // CheckLines and DropBalls). From the 15th move of a game on, a running drop timer alone brings
 // new balls; while it is off (paused), every move without a line brings a drop.
 bool TMainForm::MoveBall(int32_t Source, int32_t Target) {
-    if (!CanReach(Source, Target))
+    if (!CanReach(Source, Target)) {
+        TellNoMove(Source, Target);
         return false;
+    }
     LastMoveReport
         = QString::fromStdString(MoveText(CellValue(Source), Source, Target, PlayersWords));
     TBitBtn *from = ButtonWithIndex(Source);
@@ -34,8 +36,11 @@ bool TMainForm::MoveBall(int32_t Source, int32_t Target) {
     SetCellValue(Source, 0);
     RetryPictureThenPassErrorOn(QStringLiteral("xxx8"), [from] { from->ClearGlyph(); });
     MoveCount = CheckedAdd(MoveCount, 1);
-    if (CellValue(Target) <= 0)
+    if (CellValue(Target) <= 0) {
+        TellNoMove(Source, Target);
         return false; // an empty source: the move counts, nothing else happens
+    }
+    TellMove(CellValue(Target), Target);
     if (!CheckLines(Target, true) && (!Timer1->Enabled() || MoveCount < 15))
         DropBalls();
     CurrentButton = nullptr;

@@ -16,6 +16,7 @@
 // each run repeats every step, and recording the result finds an already recorded line. A run
 // that comes while recording is still open (from a tick during its dialogs) records nothing.
 void TMainForm::EndGame() {
+    const bool ending = !GameOver; // the first end of this game is told
     // Set before the name dialog opens: the timers keep ticking while it is open, and a drop tick
     // must find the game blocked.
     TimerBlocked = true;
@@ -27,6 +28,8 @@ void TMainForm::EndGame() {
     for (int k = 1; k <= NextSlots; ++k)
         NextBalls[k].Button->hide();
     UpdateStatusReport();
+    if (ending)
+        TellGameOver(); // said before the name dialog opens
 
     // A results file that cannot be read or written is reported as any error is, but the player
     // still gets the game-over panel and the raised best score.

@@ -34,6 +34,8 @@ void TMainForm::UpdateStatus() {
     if (free == 100) {
         Score = CheckedAdd(Score, 500);
         BonusTotal = CheckedAddU(BonusTotal, 500);
+        //: A move cleared the last balls: a bonus, and new balls drop at once.
+        Tell(QCoreApplication::translate("Game", "board cleared, 500 bonus points"));
         DropBalls();
     } else if (free <= 0) {
         EndGame();

@@ -28,6 +28,8 @@ void TMainForm::UpdateStatusReport() {
                  .arg(next.isEmpty() ? QCoreApplication::translate("Game", "none", "no next balls")
                                      //: Between two colours of the preview row.
                                      : next.join(QCoreApplication::translate("Game", ", ")));
+    //: The board's count in the status: "42 balls, 58 free cells."
+    parts << QCoreApplication::translate("Game", "%1.").arg(CountsText());
     if (GameOver)
         parts << QCoreApplication::translate("Game", "Game over.");
     else if (!Running)
@@ -56,18 +58,15 @@ void TMainForm::ReportLine(int32_t Count, int32_t Colour, bool Scoring) {
 }
 
 void TMainForm::UpdateBarNames(int32_t Free) {
-    const int32_t taken = 100 - Free;
-    //: The bar of how full the board is, for a screen reader; %2 cells are free.
-    const QString full = QCoreApplication::translate(
-                             "Game", "board filled: %n of 100 cells, %2 free", nullptr, taken)
-                             .arg(Free);
+    // The board has 100 cells: its percentage is its count of balls.
+    //: The left bar: how full the board is.
+    const QString full
+        = QCoreApplication::translate("Game", "board %1 percent full").arg(100 - Free);
     if (ProgressBarFull->accessibleName() != full)
         ProgressBarFull->setAccessibleName(full);
     // A multiplier above 10 fills its bar.
-    //: The multiplier's bar, for a screen reader.
-    const QString multiplier
-        = Koef <= 10 ? QCoreApplication::translate("Game", "multiplier: %1 of 10").arg(Koef)
-                     : QCoreApplication::translate("Game", "multiplier: %1, above 10").arg(Koef);
+    //: The right bar: the score multiplier.
+    const QString multiplier = QCoreApplication::translate("Game", "multiplier %1").arg(Koef);
     if (ProgressBarVrednost->accessibleName() != multiplier)
         ProgressBarVrednost->setAccessibleName(multiplier);
 }

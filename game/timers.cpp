@@ -33,11 +33,15 @@ void TMainForm::Timer2Timer(QObject *) {
         return;
     // Ends a pause (or the hold of the Best Ever panel). After the game has ended this still
     // switches the drop timer on; its next tick drops nothing.
+    const bool wasPaused = !Running;
     Running = true;
     BitBtnPause->SetGlyph(SpeedButtonGonzalez->Glyph());
     Timer1->SetInterval(DropInterval(MoveCount));
     Timer1->SetEnabled(true);
     UpdateStatusReport();
+    if (wasPaused && !GameOver)
+        //: Play runs again (after a pause).
+        Tell(QCoreApplication::translate("Game", "playing"));
 }
 
 void TMainForm::BitBtnPauseClick(QObject *Sender) {
@@ -54,10 +58,15 @@ void TMainForm::BitBtnPauseClick(QObject *Sender) {
         StopTimer();
         BitBtnPause->SetGlyph(SpeedButtonVucko->Glyph());
         Running = false;
+        if (!GameOver)
+            //: Play stopped by the pause button (or P).
+            Tell(QCoreApplication::translate("Game", "paused"));
     } else {
         Running = true;
         BitBtnPause->SetGlyph(SpeedButtonGonzalez->Glyph());
         ResumeTimer();
+        if (!GameOver)
+            Tell(QCoreApplication::translate("Game", "playing"));
     }
     UpdateStatusReport();
 }

@@ -9,22 +9,62 @@
 #include <QAccessible>
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QTimer>
 #include <QWindow>
 
-TAccessibleStatus::TAccessibleStatus(QWidget *window)
-    : QObject(window) {}
+namespace {
+// Announcements that a reader may still have to read when the next one comes: a drop tick and a
+// key in the same instant, each with a text of its own.
+constexpr size_t NoticeCount = 4;
+const char *const OutOfTree = "orbOutOfAccessibleTree";
+} // namespace
 
+TAccessibleStatus::TAccessibleStatus(QWidget *window)
+    : QObject(window) {
+    for (size_t i = 0; i < NoticeCount; ++i)
+        notices_.push_back(new TAccessibleNotice(window, this));
+}
+
+void TAccessibleStatus::Announce(const QString &text) {
+    if (text.isEmpty())
+        return;
+    notices_[nextNotice_]->Announce(text);
+    nextNotice_ = (nextNotice_ + 1) % notices_.size();
+}
+
+TAccessibleNotice::TAccessibleNotice(QWidget *window, TAccessibleStatus *status)
+    : QWidget(window)
+    , status_(status) {
+    setProperty(OutOfTree, true);
+    setGeometry(0, 0, 0, 0);
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    hide();
+}
+
+// Hidden, renamed, shown: the reader hears the text as the notice becomes showing. A notice that
+// is showing already would send nothing.
+void TAccessibleNotice::Announce(const QString &text) {
+    hide();
+    setAccessibleName(text);
+    show();
+}
+
+// The text changes at once (a reader that asks reads it); the reader is told once the event that
+// changed it is over, not once for every step of it: a drop changes the text with every ball.
 void TAccessibleStatus::SetText(const QString &text) {
     if (text == text_)
         return;
     text_ = text;
-    QAccessibleEvent event(this, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
+    if (nameChangeDue_)
+        return;
+    nameChangeDue_ = true;
+    QTimer::singleShot(0, this, [this] {
+        nameChangeDue_ = false;
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    });
 }
-
-namespace {
-const char *const OutOfTree = "orbOutOfAccessibleTree";
-} // namespace
 
 void KeepOutOfAccessibleTree(QWidget *widget) {
     widget->setProperty(OutOfTree, true);
@@ -100,6 +140,18 @@ private:
     TAccessibleStatus *Status() const { return static_cast<TAccessibleStatus *>(object()); }
 };
 
+// A notice: a notification whose parent is the status bar. The bar does not list it among its
+// children, so a reader's status-bar command reads the bar's text alone, not the last notices.
+class TNoticeInterface : public QAccessibleWidget {
+public:
+    explicit TNoticeInterface(TAccessibleNotice *notice)
+        : QAccessibleWidget(notice, QAccessible::Notification) {}
+    QAccessibleInterface *parent() const override {
+        return QAccessible::queryAccessibleInterface(
+            static_cast<TAccessibleNotice *>(widget())->Status());
+    }
+};
+
 // Qt asks for each class of an object's ancestry, the object's own first. A window reaches
 // "QWidget" only when no class of its own has an interface (dialogs and message boxes have).
 QAccessibleInterface *Interfaces(const QString &className, QObject *object) {
@@ -108,6 +160,16 @@ QAccessibleInterface *Interfaces(const QString &className, QObject *object) {
     if (!object || !object->isWidgetType())
         return nullptr;
     auto *widget = static_cast<QWidget *>(object);
+    if (className == QLatin1String("TAccessibleNotice"))
+        return new TNoticeInterface(static_cast<TAccessibleNotice *>(widget));
+    // Read by its name alone: a reader says no role for a filler (Qt's client area), and the
+    // button has no checked state to say.
+    if (className == QLatin1String("TNameOnlyButton"))
+        return new QAccessibleWidget(widget, QAccessible::Client);
+    // A bar too, by its name, which says what it measures with its value: a reader speaks a
+    // bar's changes of value by themselves, without its name, and no change of a filler's name.
+    if (className == QLatin1String("TProgressBar"))
+        return new QAccessibleWidget(widget, QAccessible::Client);
     if (className == QLatin1String("TPanel"))
         return new TShownChildren(widget, QAccessible::Grouping);
     if (className == QLatin1String("QWidget") && widget->isWindow())

@@ -100,8 +100,7 @@ void TBitBtn::paintEvent(QPaintEvent *) {
     QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
-    // A checked button looks as an unchecked one: the board's cells are checked while selected,
-    // for screen readers, and mouse play keeps its look.
+    // A checked button looks as an unchecked one: a button's look is its picture and its press.
     option.state &= ~QStyle::State_On;
     option.text.clear();
     option.icon = QIcon();

@@ -133,6 +133,15 @@ private:
     bool freed_ = false;
 };
 
+// A button that a screen reader reads by its name alone, with no role and no checked state after
+// it (platform/accessibility.cpp): a cell of a grid, whose name says where it is and what it holds.
+class TNameOnlyButton : public TBitBtn {
+    Q_OBJECT
+public:
+    explicit TNameOnlyButton(QWidget *parent = nullptr)
+        : TBitBtn(parent) {}
+};
+
 // A hidden button that only keeps a picture (the pause button copies its glyph from one).
 class TSpeedButton : public QWidget {
     Q_OBJECT

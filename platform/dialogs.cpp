@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -52,11 +53,16 @@ bool QtDialogs::ConfirmYesNo(const QString &text) {
     return box.exec() == QMessageBox::Yes;
 }
 
-bool QtDialogs::InputQuery(const QString &caption, const QString &prompt, QString &value) {
+bool QtDialogs::InputQuery(const QString &caption, const QString &prompt, QString &value,
+                           const QString &about) {
     QInputDialog dialog(dialogParent());
     dialog.setWindowTitle(caption);
     dialog.setLabelText(prompt);
     dialog.setTextValue(value);
+    // A reader reads the description of the field that has the focus after its label and text.
+    dialog.setAccessibleDescription(about);
+    if (auto *field = dialog.findChild<QLineEdit *>())
+        field->setAccessibleDescription(about);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     value = dialog.textValue();

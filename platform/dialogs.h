@@ -22,7 +22,10 @@ public:
     // A confirmation with the buttons Yes and No; true only for Yes.
     virtual bool ConfirmYesNo(const QString &text) = 0;
     // True on OK with `value` replaced by the text typed; false on Cancel, `value` untouched.
-    virtual bool InputQuery(const QString &caption, const QString &prompt, QString &value) = 0;
+    // `about` says what the answer is for, to a screen reader (nothing of it shows).
+    virtual bool InputQuery(const QString &caption, const QString &prompt, QString &value,
+                            const QString &about)
+        = 0;
     // Shows `text` with one button, `button`, until `finished()` says true (asked about every
     // 100 ms, so it must be quick and must not throw) or the player presses the button. True when
     // the wait ended by itself; false when the player gave up (the button, Escape, closing it).
@@ -36,7 +39,8 @@ public:
     void ShowMessage(const QString &text) override;
     void ShowError(const QString &text) override;
     bool ConfirmYesNo(const QString &text) override;
-    bool InputQuery(const QString &caption, const QString &prompt, QString &value) override;
+    bool InputQuery(const QString &caption, const QString &prompt, QString &value,
+                    const QString &about) override;
     bool WaitFor(const QString &text, const QString &button,
                  const std::function<bool()> &finished) override;
 };

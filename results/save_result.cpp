@@ -67,9 +67,22 @@ void TMainForm::SaveResult() {
         return;
 
     QString name = PlayerName;
+    const int32_t place = PlaceInTable();
+    // What the name dialog is for, told to a screen reader with the name field.
+    const QString about
+        = place > 0
+              //: What the name dialog is for, told to a screen reader with the name field.
+              ? QCoreApplication::translate(
+                    "Results", "the name for your score of %1, place %2 in the Best Ever table")
+                    .arg(Score)
+                    .arg(place)
+              : QCoreApplication::translate("Results",
+                                            "the name for your score of %1 in the Best Ever table")
+                    .arg(Score);
     //: The title of the dialog that asks a player with a new best result for his name.
     if (!Dialogs().InputQuery(QCoreApplication::translate("Results", "Good"),
-                              QCoreApplication::translate("Results", "Enter Your Name"), name))
+                              QCoreApplication::translate("Results", "Enter Your Name"), name,
+                              about))
         return;
     PlayerName = name;
     NameGiven = true;

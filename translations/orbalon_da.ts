@@ -41,6 +41,73 @@
         <source>About</source>
         <translation>Om</translation>
     </message>
+    <message numerus="yes">
+        <source>new game, %n ball(s) on the board</source>
+        <extracomment>A new game has begun with this many balls on the board.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>AtomicFile</name>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>Kan ikke læse »%1«: %2</translation>
+    </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;: %2</source>
+        <translation>Kan ikke gemme »%1«: %2</translation>
+    </message>
+    <message>
+        <source>it is a link to &quot;%1&quot;, which does not exist</source>
+        <translation>den er et link til »%1«, som ikke findes</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a link made by another user, which is not followed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>den er ikke en almindelig fil</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>filen er for stor</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; is a folder, not a lock</source>
+        <translation>låsefilen »%1« er en mappe, ikke en lås</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; is a symbolic link to &quot;%2&quot;, not a lock</source>
+        <translation>låsefilen »%1« er et symbolsk link til »%2«, ikke en lås</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; is a FIFO, not a lock</source>
+        <translation>låsefilen »%1« er en FIFO, ikke en lås</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; is not a file, not a lock</source>
+        <translation>låsefilen »%1« er hverken en fil eller en lås</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; is too large to be a lock</source>
+        <translation>låsefilen »%1« er for stor til at være en lås</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; cannot be opened: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; cannot be locked: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Board</name>
@@ -198,6 +265,34 @@
             <numerusform>linje med %n kugler fjernet: %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1, walled off</source>
+        <extracomment>A free cell that the selected ball cannot reach: &quot;row 4, column 5: empty, walled off&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 row %2 column %3</source>
+        <extracomment>One ball of a drop: its colour and its cell (&quot;red row 2 column 5&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>empty cell selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>deselected</source>
+        <extracomment>The selection taken back.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A line cleared: how many balls of which colour (&quot;5 orange&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -308,22 +403,127 @@
         <source>; </source>
         <translation>; </translation>
     </message>
+    <message>
+        <source>%1 cleared</source>
+        <extracomment>Lines of balls that a drop completed, cleared without points: &quot;5 red&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>multiplier %1</source>
+        <extracomment>The right bar: the score multiplier.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>A ball moved: its colour, then the cell it went to.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no ball selected</source>
+        <extracomment>The selected cell holds no ball (the selection stays where a moved ball was).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no path to %1</source>
+        <extracomment>A move refused: balls wall the cell off from the selected ball.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
     <message numerus="yes">
-        <source>board filled: %n of 100 cells, %2 free</source>
-        <extracomment>The bar of how full the board is, for a screen reader; %2 cells are free.</extracomment>
-        <translation>
-            <numerusform>spillepladen er fyldt: %n af 100 felter, %2 ledige</numerusform>
-            <numerusform>spillepladen er fyldt: %n af 100 felter, %2 ledige</numerusform>
+        <source>%1 cleared, %n point(s)</source>
+        <extracomment>Lines a move cleared (&quot;5 orange, 5 orange&quot;) and the points the move brought.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
         </translation>
     </message>
     <message>
-        <source>multiplier: %1 of 10</source>
-        <extracomment>The multiplier&apos;s bar, for a screen reader.</extracomment>
-        <translation>multiplikator: %1 af 10</translation>
+        <source>Game over: score %1, place %2 in the Best Ever table</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>multiplier: %1, above 10</source>
-        <translation>multiplikator: %1, over 10</translation>
+        <source>Game over: score %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <extracomment>One free cell in a row or column read out.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n empty</source>
+        <extracomment>A run of free cells in a row or column read out.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>row %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>column %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>How full the board is: &quot;42 balls, 58 free cells&quot;.</extracomment>
+        <translation type="unfinished">%1: %2 {1,?}</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n free cell(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>board cleared, 500 bonus points</source>
+        <extracomment>A move cleared the last balls: a bonus, and new balls drop at once.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>The board&apos;s count in the status: &quot;42 balls, 58 free cells.&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shapes on the balls are shown.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shapes on the balls are hidden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>board %1 percent full</source>
+        <extracomment>The left bar: how full the board is.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>playing</source>
+        <extracomment>Play runs again (after a pause).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <extracomment>Play stopped by the pause button (or P).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new ball(s): %1</source>
+        <extracomment>The balls one drop brought: their count, then each ball&apos;s colour and cell.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ball(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -334,108 +534,16 @@
         <translation>Dit navn, tak</translation>
     </message>
     <message>
-        <source>Cannot read &quot;%1&quot;: %2</source>
-        <extracomment>An error; %1 is the results file, %2 why it failed.</extracomment>
-        <translation>Kan ikke læse »%1«: %2</translation>
-    </message>
-    <message>
-        <source>Cannot save &quot;%1&quot;: %2</source>
-        <translation>Kan ikke gemme »%1«: %2</translation>
-    </message>
-    <message>
-        <source>it is a link to &quot;%1&quot;, which does not exist</source>
-        <translation>den er et link til »%1«, som ikke findes</translation>
-    </message>
-    <message>
-        <source>it is a link made by another user, and the game does not follow it</source>
-        <translation>den er et link oprettet af en anden bruger, og spillet følger det ikke</translation>
-    </message>
-    <message>
-        <source>there is no home folder to keep it in (HOME is unset or not a full path)</source>
-        <translation>der er ingen hjemmemappe at gemme den i (HOME er ikke sat eller er ikke en fuld sti)</translation>
-    </message>
-    <message>
-        <source>its folder cannot be made</source>
-        <translation>dens mappe kan ikke oprettes</translation>
-    </message>
-    <message>
-        <source>not a regular file</source>
-        <translation>den er ikke en almindelig fil</translation>
-    </message>
-    <message>
-        <source>the file is too large</source>
-        <translation>filen er for stor</translation>
-    </message>
-    <message>
         <source>the file would be too large to be read again</source>
         <translation>filen ville blive for stor til at kunne læses igen</translation>
     </message>
     <message>
-        <source>its lock file &quot;%1&quot; is a folder, not a lock</source>
-        <translation>låsefilen »%1« er en mappe, ikke en lås</translation>
-    </message>
-    <message>
-        <source>its lock file &quot;%1&quot; is a FIFO, not a lock</source>
-        <translation>låsefilen »%1« er en FIFO, ikke en lås</translation>
-    </message>
-    <message>
-        <source>its lock file &quot;%1&quot; is a symbolic link to &quot;%2&quot;, not a lock</source>
-        <extracomment>%2 is where the link points.</extracomment>
-        <translation>låsefilen »%1« er et symbolsk link til »%2«, ikke en lås</translation>
-    </message>
-    <message>
-        <source>its lock file &quot;%1&quot; is a symbolic link, not a lock</source>
-        <translation>låsefilen »%1« er et symbolsk link, ikke en lås</translation>
-    </message>
-    <message>
-        <source>its lock file &quot;%1&quot; is a device, not a lock</source>
-        <translation>låsefilen »%1« er en enhed, ikke en lås</translation>
-    </message>
-    <message>
-        <source>its lock file &quot;%1&quot; is a socket, not a lock</source>
-        <translation>låsefilen »%1« er en sokkel, ikke en lås</translation>
-    </message>
-    <message>
-        <source>its lock file &quot;%1&quot; is not a file, not a lock</source>
-        <translation>låsefilen »%1« er hverken en fil eller en lås</translation>
-    </message>
-    <message>
-        <source>its lock file &quot;%1&quot; is too large to be a lock</source>
-        <translation>låsefilen »%1« er for stor til at være en lås</translation>
-    </message>
-    <message>
-        <source>its lock file &quot;%1&quot; cannot be read: %2</source>
-        <translation>låsefilen »%1« kan ikke læses: %2</translation>
-    </message>
-    <message>
-        <source>its lock file &quot;%1&quot; is left over from a copy that has ended and cannot be removed: %2</source>
-        <translation>låsefilen »%1« stammer fra en kopi, der er afsluttet, og kan ikke fjernes: %2</translation>
-    </message>
-    <message>
         <source>Another copy of Orbalon is saving its results.<byte value="xd"/>Waiting until it is done.</source>
-        <extracomment>A notice while another running copy of the game saves the table; <byte value="xd"/> breaks the line.</extracomment>
         <translation>En anden kopi af Orbalon gemmer sine resultater.<byte value="xd"/>Venter, til den er færdig.</translation>
     </message>
     <message>
         <source>Give Up</source>
-        <extracomment>The notice&apos;s button: stop waiting, the result is not saved.</extracomment>
         <translation>Giv op</translation>
-    </message>
-    <message>
-        <source>another copy of Orbalon is saving it</source>
-        <translation>en anden kopi af Orbalon er ved at gemme den</translation>
-    </message>
-    <message>
-        <source>its lock file &quot;%1&quot; cannot be looked at: %2</source>
-        <translation>låsefilen »%1« kan ikke undersøges: %2</translation>
-    </message>
-    <message>
-        <source>its lock file cannot be made</source>
-        <translation>låsefilen kan ikke oprettes</translation>
-    </message>
-    <message>
-        <source>its lock file &quot;%1&quot; cannot be taken</source>
-        <translation>låsefilen »%1« kan ikke tages i brug</translation>
     </message>
     <message>
         <source>Good</source>
@@ -449,6 +557,33 @@
     <message>
         <source>Your score of %1 was not saved.</source>
         <translation>Dit resultat på %1 point blev ikke gemt.</translation>
+    </message>
+    <message>
+        <source>the name for your score of %1, place %2 in the Best Ever table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the name for your score of %1 in the Best Ever table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orbalon: your score of %1 was not recorded: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the game ended before you gave a name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another copy of Orbalon is saving its results</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ResultsFile</name>
+    <message>
+        <source>there is no home folder to keep it in (HOME is unset or not a full path)</source>
+        <translation>der er ingen hjemmemappe at gemme den i (HOME er ikke sat eller er ikke en fuld sti)</translation>
     </message>
 </context>
 </TS>

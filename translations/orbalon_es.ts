@@ -41,6 +41,73 @@
         <source>About</source>
         <translation>Acerca de</translation>
     </message>
+    <message numerus="yes">
+        <source>new game, %n ball(s) on the board</source>
+        <extracomment>A new game has begun with this many balls on the board.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>AtomicFile</name>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>No se puede leer «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;: %2</source>
+        <translation>No se puede guardar «%1»: %2</translation>
+    </message>
+    <message>
+        <source>it is a link to &quot;%1&quot;, which does not exist</source>
+        <translation>es un enlace a «%1», que no existe</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a link made by another user, which is not followed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>el archivo es demasiado grande</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; is a folder, not a lock</source>
+        <translation>su archivo de bloqueo «%1» es una carpeta, no un bloqueo</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; is a symbolic link to &quot;%2&quot;, not a lock</source>
+        <translation>su archivo de bloqueo «%1» es un enlace simbólico a «%2», no un bloqueo</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; is a FIFO, not a lock</source>
+        <translation>su archivo de bloqueo «%1» es un FIFO, no un bloqueo</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; is not a file, not a lock</source>
+        <translation>su archivo de bloqueo «%1» no es ni un archivo ni un bloqueo</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; is too large to be a lock</source>
+        <translation>su archivo de bloqueo «%1» es demasiado grande para ser un bloqueo</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; cannot be opened: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; cannot be locked: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Board</name>
@@ -198,6 +265,34 @@
             <numerusform>línea de %n bolas eliminada: %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1, walled off</source>
+        <extracomment>A free cell that the selected ball cannot reach: &quot;row 4, column 5: empty, walled off&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 row %2 column %3</source>
+        <extracomment>One ball of a drop: its colour and its cell (&quot;red row 2 column 5&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>empty cell selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>deselected</source>
+        <extracomment>The selection taken back.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A line cleared: how many balls of which colour (&quot;5 orange&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -308,22 +403,127 @@
         <source>; </source>
         <translation>; </translation>
     </message>
+    <message>
+        <source>%1 cleared</source>
+        <extracomment>Lines of balls that a drop completed, cleared without points: &quot;5 red&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>multiplier %1</source>
+        <extracomment>The right bar: the score multiplier.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>A ball moved: its colour, then the cell it went to.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no ball selected</source>
+        <extracomment>The selected cell holds no ball (the selection stays where a moved ball was).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no path to %1</source>
+        <extracomment>A move refused: balls wall the cell off from the selected ball.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
     <message numerus="yes">
-        <source>board filled: %n of 100 cells, %2 free</source>
-        <extracomment>The bar of how full the board is, for a screen reader; %2 cells are free.</extracomment>
-        <translation>
-            <numerusform>tablero ocupado: %n de 100 casillas, libres: %2</numerusform>
-            <numerusform>tablero ocupado: %n de 100 casillas, libres: %2</numerusform>
+        <source>%1 cleared, %n point(s)</source>
+        <extracomment>Lines a move cleared (&quot;5 orange, 5 orange&quot;) and the points the move brought.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
         </translation>
     </message>
     <message>
-        <source>multiplier: %1 of 10</source>
-        <extracomment>The multiplier&apos;s bar, for a screen reader.</extracomment>
-        <translation>multiplicador: %1 de 10</translation>
+        <source>Game over: score %1, place %2 in the Best Ever table</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>multiplier: %1, above 10</source>
-        <translation>multiplicador: %1, más de 10</translation>
+        <source>Game over: score %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <extracomment>One free cell in a row or column read out.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n empty</source>
+        <extracomment>A run of free cells in a row or column read out.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>row %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>column %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>How full the board is: &quot;42 balls, 58 free cells&quot;.</extracomment>
+        <translation type="unfinished">%1: %2 {1,?}</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n free cell(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>board cleared, 500 bonus points</source>
+        <extracomment>A move cleared the last balls: a bonus, and new balls drop at once.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>The board&apos;s count in the status: &quot;42 balls, 58 free cells.&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shapes on the balls are shown.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shapes on the balls are hidden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>board %1 percent full</source>
+        <extracomment>The left bar: how full the board is.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>playing</source>
+        <extracomment>Play runs again (after a pause).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <extracomment>Play stopped by the pause button (or P).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new ball(s): %1</source>
+        <extracomment>The balls one drop brought: their count, then each ball&apos;s colour and cell.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ball(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -334,108 +534,16 @@
         <translation>Su nombre, por favor</translation>
     </message>
     <message>
-        <source>Cannot read &quot;%1&quot;: %2</source>
-        <extracomment>An error; %1 is the results file, %2 why it failed.</extracomment>
-        <translation>No se puede leer «%1»: %2</translation>
-    </message>
-    <message>
-        <source>Cannot save &quot;%1&quot;: %2</source>
-        <translation>No se puede guardar «%1»: %2</translation>
-    </message>
-    <message>
-        <source>it is a link to &quot;%1&quot;, which does not exist</source>
-        <translation>es un enlace a «%1», que no existe</translation>
-    </message>
-    <message>
-        <source>it is a link made by another user, and the game does not follow it</source>
-        <translation>es un enlace creado por otro usuario, y el juego no lo sigue</translation>
-    </message>
-    <message>
-        <source>there is no home folder to keep it in (HOME is unset or not a full path)</source>
-        <translation>no hay ninguna carpeta personal donde guardarlo (HOME no está definida o no es una ruta completa)</translation>
-    </message>
-    <message>
-        <source>its folder cannot be made</source>
-        <translation>no se puede crear su carpeta</translation>
-    </message>
-    <message>
-        <source>not a regular file</source>
-        <translation>no es un archivo normal</translation>
-    </message>
-    <message>
-        <source>the file is too large</source>
-        <translation>el archivo es demasiado grande</translation>
-    </message>
-    <message>
         <source>the file would be too large to be read again</source>
         <translation>el archivo sería demasiado grande para volver a leerlo</translation>
     </message>
     <message>
-        <source>its lock file &quot;%1&quot; is a folder, not a lock</source>
-        <translation>su archivo de bloqueo «%1» es una carpeta, no un bloqueo</translation>
-    </message>
-    <message>
-        <source>its lock file &quot;%1&quot; is a FIFO, not a lock</source>
-        <translation>su archivo de bloqueo «%1» es un FIFO, no un bloqueo</translation>
-    </message>
-    <message>
-        <source>its lock file &quot;%1&quot; is a symbolic link to &quot;%2&quot;, not a lock</source>
-        <extracomment>%2 is where the link points.</extracomment>
-        <translation>su archivo de bloqueo «%1» es un enlace simbólico a «%2», no un bloqueo</translation>
-    </message>
-    <message>
-        <source>its lock file &quot;%1&quot; is a symbolic link, not a lock</source>
-        <translation>su archivo de bloqueo «%1» es un enlace simbólico, no un bloqueo</translation>
-    </message>
-    <message>
-        <source>its lock file &quot;%1&quot; is a device, not a lock</source>
-        <translation>su archivo de bloqueo «%1» es un dispositivo, no un bloqueo</translation>
-    </message>
-    <message>
-        <source>its lock file &quot;%1&quot; is a socket, not a lock</source>
-        <translation>su archivo de bloqueo «%1» es un socket, no un bloqueo</translation>
-    </message>
-    <message>
-        <source>its lock file &quot;%1&quot; is not a file, not a lock</source>
-        <translation>su archivo de bloqueo «%1» no es ni un archivo ni un bloqueo</translation>
-    </message>
-    <message>
-        <source>its lock file &quot;%1&quot; is too large to be a lock</source>
-        <translation>su archivo de bloqueo «%1» es demasiado grande para ser un bloqueo</translation>
-    </message>
-    <message>
-        <source>its lock file &quot;%1&quot; cannot be read: %2</source>
-        <translation>su archivo de bloqueo «%1» no se puede leer: %2</translation>
-    </message>
-    <message>
-        <source>its lock file &quot;%1&quot; is left over from a copy that has ended and cannot be removed: %2</source>
-        <translation>su archivo de bloqueo «%1» quedó de una copia ya terminada y no se puede eliminar: %2</translation>
-    </message>
-    <message>
         <source>Another copy of Orbalon is saving its results.<byte value="xd"/>Waiting until it is done.</source>
-        <extracomment>A notice while another running copy of the game saves the table; <byte value="xd"/> breaks the line.</extracomment>
         <translation>Otra copia de Orbalon está guardando sus resultados.<byte value="xd"/>Esperando a que termine.</translation>
     </message>
     <message>
         <source>Give Up</source>
-        <extracomment>The notice&apos;s button: stop waiting, the result is not saved.</extracomment>
         <translation>Abandonar</translation>
-    </message>
-    <message>
-        <source>another copy of Orbalon is saving it</source>
-        <translation>otra copia de Orbalon lo está guardando</translation>
-    </message>
-    <message>
-        <source>its lock file &quot;%1&quot; cannot be looked at: %2</source>
-        <translation>su archivo de bloqueo «%1» no se puede examinar: %2</translation>
-    </message>
-    <message>
-        <source>its lock file cannot be made</source>
-        <translation>no se puede crear su archivo de bloqueo</translation>
-    </message>
-    <message>
-        <source>its lock file &quot;%1&quot; cannot be taken</source>
-        <translation>su archivo de bloqueo «%1» no se puede obtener</translation>
     </message>
     <message>
         <source>Good</source>
@@ -449,6 +557,33 @@
     <message>
         <source>Your score of %1 was not saved.</source>
         <translation>Su puntuación de %1 no se ha guardado.</translation>
+    </message>
+    <message>
+        <source>the name for your score of %1, place %2 in the Best Ever table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the name for your score of %1 in the Best Ever table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orbalon: your score of %1 was not recorded: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the game ended before you gave a name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another copy of Orbalon is saving its results</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ResultsFile</name>
+    <message>
+        <source>there is no home folder to keep it in (HOME is unset or not a full path)</source>
+        <translation>no hay ninguna carpeta personal donde guardarlo (HOME no está definida o no es una ruta completa)</translation>
     </message>
 </context>
 </TS>

@@ -41,6 +41,73 @@
         <source>About</source>
         <translation>À propos</translation>
     </message>
+    <message numerus="yes">
+        <source>new game, %n ball(s) on the board</source>
+        <extracomment>A new game has begun with this many balls on the board.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>AtomicFile</name>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>Impossible de lire «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;: %2</source>
+        <translation>Impossible d&apos;enregistrer «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>it is a link to &quot;%1&quot;, which does not exist</source>
+        <translation>c&apos;est un lien vers «&#xa0;%1&#xa0;», qui n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a link made by another user, which is not followed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>le fichier est trop volumineux</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; is a folder, not a lock</source>
+        <translation>son fichier de verrou «&#xa0;%1&#xa0;» est un dossier, pas un verrou</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; is a symbolic link to &quot;%2&quot;, not a lock</source>
+        <translation>son fichier de verrou «&#xa0;%1&#xa0;» est un lien symbolique vers «&#xa0;%2&#xa0;», pas un verrou</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; is a FIFO, not a lock</source>
+        <translation>son fichier de verrou «&#xa0;%1&#xa0;» est une FIFO, pas un verrou</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; is not a file, not a lock</source>
+        <translation>son fichier de verrou «&#xa0;%1&#xa0;» n&apos;est ni un fichier ni un verrou</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; is too large to be a lock</source>
+        <translation>son fichier de verrou «&#xa0;%1&#xa0;» est trop volumineux pour être un verrou</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; cannot be opened: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; cannot be locked: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Board</name>
@@ -71,8 +138,8 @@
     <message numerus="yes">
         <source>%1 points: %2</source>
         <translation>
-            <numerusform>%1 point : %2</numerusform>
-            <numerusform>%1 points : %2</numerusform>
+            <numerusform>%1 point&#xa0;: %2</numerusform>
+            <numerusform>%1 points&#xa0;: %2</numerusform>
         </translation>
     </message>
     <message>
@@ -82,7 +149,7 @@
     <message>
         <source>Greska polje %1 ima broj %2</source>
         <extracomment>&quot;Error: cell %1 holds the number %2&quot; (a cell&apos;s button names another cell); the designed text is Serbian.</extracomment>
-        <translation>Erreur : la case %1 porte le numéro %2</translation>
+        <translation>Erreur&#xa0;: la case %1 porte le numéro %2</translation>
     </message>
     <message>
         <source>orange</source>
@@ -142,26 +209,26 @@
     <message>
         <source>%1: empty, selected</source>
         <extracomment>What a screen reader says of a free cell; %1 is the cell&apos;s place.</extracomment>
-        <translation>%1 : vide, sélectionnée</translation>
+        <translation>%1&#xa0;: vide, sélectionnée</translation>
     </message>
     <message>
         <source>%1: empty</source>
-        <translation>%1 : vide</translation>
+        <translation>%1&#xa0;: vide</translation>
     </message>
     <message>
         <source>%1: %2, selected</source>
         <extracomment>What a screen reader says of a cell; %1 is the cell&apos;s place, %2 the ball on it.</extracomment>
-        <translation>%1 : %2, sélectionnée</translation>
+        <translation>%1&#xa0;: %2, sélectionnée</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <comment>a cell and its ball</comment>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>next ball %1: %2</source>
         <extracomment>A ball of the preview row; %1 is its number, %2 its colour or &quot;none&quot;.</extracomment>
-        <translation>boule suivante %1 : %2</translation>
+        <translation>boule suivante %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>none</source>
@@ -194,9 +261,37 @@
         <source>line of %n %1 balls cleared</source>
         <extracomment>%n balls of the colour %1 vanished from the board.</extracomment>
         <translation>
-            <numerusform>alignement de %n boule éliminé : %1</numerusform>
-            <numerusform>alignement de %n boules éliminé : %1</numerusform>
+            <numerusform>alignement de %n boule éliminé&#xa0;: %1</numerusform>
+            <numerusform>alignement de %n boules éliminé&#xa0;: %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1, walled off</source>
+        <extracomment>A free cell that the selected ball cannot reach: &quot;row 4, column 5: empty, walled off&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 row %2 column %3</source>
+        <extracomment>One ball of a drop: its colour and its cell (&quot;red row 2 column 5&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>empty cell selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>deselected</source>
+        <extracomment>The selection taken back.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A line cleared: how many balls of which colour (&quot;5 orange&quot;).</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -238,16 +333,16 @@
     <name>Game</name>
     <message>
         <source>Start New Game?</source>
-        <translation>Commencer une nouvelle partie ?</translation>
+        <translation>Commencer une nouvelle partie&#xa0;?</translation>
     </message>
     <message>
         <source>best result track: best passed, the best is %1 of 10</source>
         <extracomment>The track bar, for a screen reader: %1 of its 10 steps are lit.</extracomment>
-        <translation>jauge du record : record battu, le record est à %1 sur 10</translation>
+        <translation>jauge du record&#xa0;: record battu, le record est à %1 sur 10</translation>
     </message>
     <message>
         <source>best result track: %1 of 10 reached</source>
-        <translation>jauge du record : %1 sur 10 atteint</translation>
+        <translation>jauge du record&#xa0;: %1 sur 10 atteint</translation>
     </message>
     <message>
         <source>x %1</source>
@@ -267,7 +362,7 @@
     <message>
         <source>Next balls: %1.</source>
         <extracomment>%1 lists the colours of the balls in the preview row.</extracomment>
-        <translation>Boules suivantes : %1.</translation>
+        <translation>Boules suivantes&#xa0;: %1.</translation>
     </message>
     <message>
         <source>none</source>
@@ -297,33 +392,138 @@
     <message>
         <source>Last move: %1.</source>
         <extracomment>%1 tells what the last move did.</extracomment>
-        <translation>Dernier coup : %1.</translation>
+        <translation>Dernier coup&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Last drop: %1.</source>
         <extracomment>%1 lists the balls of the last drop.</extracomment>
-        <translation>Dernière chute : %1.</translation>
+        <translation>Dernière chute&#xa0;: %1.</translation>
     </message>
     <message>
         <source>; </source>
         <translation>; </translation>
     </message>
+    <message>
+        <source>%1 cleared</source>
+        <extracomment>Lines of balls that a drop completed, cleared without points: &quot;5 red&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>multiplier %1</source>
+        <extracomment>The right bar: the score multiplier.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>A ball moved: its colour, then the cell it went to.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no ball selected</source>
+        <extracomment>The selected cell holds no ball (the selection stays where a moved ball was).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no path to %1</source>
+        <extracomment>A move refused: balls wall the cell off from the selected ball.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
     <message numerus="yes">
-        <source>board filled: %n of 100 cells, %2 free</source>
-        <extracomment>The bar of how full the board is, for a screen reader; %2 cells are free.</extracomment>
-        <translation>
-            <numerusform>plateau rempli : %n case sur 100, cases libres : %2</numerusform>
-            <numerusform>plateau rempli : %n cases sur 100, cases libres : %2</numerusform>
+        <source>%1 cleared, %n point(s)</source>
+        <extracomment>Lines a move cleared (&quot;5 orange, 5 orange&quot;) and the points the move brought.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
         </translation>
     </message>
     <message>
-        <source>multiplier: %1 of 10</source>
-        <extracomment>The multiplier&apos;s bar, for a screen reader.</extracomment>
-        <translation>multiplicateur : %1 sur 10</translation>
+        <source>Game over: score %1, place %2 in the Best Ever table</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>multiplier: %1, above 10</source>
-        <translation>multiplicateur : %1, au-delà de 10</translation>
+        <source>Game over: score %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <extracomment>One free cell in a row or column read out.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n empty</source>
+        <extracomment>A run of free cells in a row or column read out.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>row %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>column %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>How full the board is: &quot;42 balls, 58 free cells&quot;.</extracomment>
+        <translation type="unfinished">%1&#xa0;: %2 {1,?}</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n free cell(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>board cleared, 500 bonus points</source>
+        <extracomment>A move cleared the last balls: a bonus, and new balls drop at once.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>The board&apos;s count in the status: &quot;42 balls, 58 free cells.&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shapes on the balls are shown.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shapes on the balls are hidden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>board %1 percent full</source>
+        <extracomment>The left bar: how full the board is.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>playing</source>
+        <extracomment>Play runs again (after a pause).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <extracomment>Play stopped by the pause button (or P).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new ball(s): %1</source>
+        <extracomment>The balls one drop brought: their count, then each ball&apos;s colour and cell.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ball(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -334,108 +534,16 @@
         <translation>Votre nom</translation>
     </message>
     <message>
-        <source>Cannot read &quot;%1&quot;: %2</source>
-        <extracomment>An error; %1 is the results file, %2 why it failed.</extracomment>
-        <translation>Impossible de lire « %1 » : %2</translation>
-    </message>
-    <message>
-        <source>Cannot save &quot;%1&quot;: %2</source>
-        <translation>Impossible d&apos;enregistrer « %1 » : %2</translation>
-    </message>
-    <message>
-        <source>it is a link to &quot;%1&quot;, which does not exist</source>
-        <translation>c&apos;est un lien vers « %1 », qui n&apos;existe pas</translation>
-    </message>
-    <message>
-        <source>it is a link made by another user, and the game does not follow it</source>
-        <translation>c&apos;est un lien créé par un autre utilisateur, et le jeu ne le suit pas</translation>
-    </message>
-    <message>
-        <source>there is no home folder to keep it in (HOME is unset or not a full path)</source>
-        <translation>il n&apos;y a pas de dossier personnel où le conserver (HOME n&apos;est pas défini ou n&apos;est pas un chemin complet)</translation>
-    </message>
-    <message>
-        <source>its folder cannot be made</source>
-        <translation>son dossier ne peut pas être créé</translation>
-    </message>
-    <message>
-        <source>not a regular file</source>
-        <translation>ce n&apos;est pas un fichier ordinaire</translation>
-    </message>
-    <message>
-        <source>the file is too large</source>
-        <translation>le fichier est trop volumineux</translation>
-    </message>
-    <message>
         <source>the file would be too large to be read again</source>
         <translation>le fichier serait trop volumineux pour être relu</translation>
     </message>
     <message>
-        <source>its lock file &quot;%1&quot; is a folder, not a lock</source>
-        <translation>son fichier de verrou « %1 » est un dossier, pas un verrou</translation>
-    </message>
-    <message>
-        <source>its lock file &quot;%1&quot; is a FIFO, not a lock</source>
-        <translation>son fichier de verrou « %1 » est une FIFO, pas un verrou</translation>
-    </message>
-    <message>
-        <source>its lock file &quot;%1&quot; is a symbolic link to &quot;%2&quot;, not a lock</source>
-        <extracomment>%2 is where the link points.</extracomment>
-        <translation>son fichier de verrou « %1 » est un lien symbolique vers « %2 », pas un verrou</translation>
-    </message>
-    <message>
-        <source>its lock file &quot;%1&quot; is a symbolic link, not a lock</source>
-        <translation>son fichier de verrou « %1 » est un lien symbolique, pas un verrou</translation>
-    </message>
-    <message>
-        <source>its lock file &quot;%1&quot; is a device, not a lock</source>
-        <translation>son fichier de verrou « %1 » est un périphérique, pas un verrou</translation>
-    </message>
-    <message>
-        <source>its lock file &quot;%1&quot; is a socket, not a lock</source>
-        <translation>son fichier de verrou « %1 » est un socket, pas un verrou</translation>
-    </message>
-    <message>
-        <source>its lock file &quot;%1&quot; is not a file, not a lock</source>
-        <translation>son fichier de verrou « %1 » n&apos;est ni un fichier ni un verrou</translation>
-    </message>
-    <message>
-        <source>its lock file &quot;%1&quot; is too large to be a lock</source>
-        <translation>son fichier de verrou « %1 » est trop volumineux pour être un verrou</translation>
-    </message>
-    <message>
-        <source>its lock file &quot;%1&quot; cannot be read: %2</source>
-        <translation>son fichier de verrou « %1 » ne peut pas être lu : %2</translation>
-    </message>
-    <message>
-        <source>its lock file &quot;%1&quot; is left over from a copy that has ended and cannot be removed: %2</source>
-        <translation>son fichier de verrou « %1 » provient d&apos;une copie terminée et ne peut pas être supprimé : %2</translation>
-    </message>
-    <message>
         <source>Another copy of Orbalon is saving its results.<byte value="xd"/>Waiting until it is done.</source>
-        <extracomment>A notice while another running copy of the game saves the table; <byte value="xd"/> breaks the line.</extracomment>
         <translation>Une autre copie d&apos;Orbalon enregistre ses résultats.<byte value="xd"/>Attente de la fin de l&apos;enregistrement.</translation>
     </message>
     <message>
         <source>Give Up</source>
-        <extracomment>The notice&apos;s button: stop waiting, the result is not saved.</extracomment>
         <translation>Abandonner</translation>
-    </message>
-    <message>
-        <source>another copy of Orbalon is saving it</source>
-        <translation>une autre copie d&apos;Orbalon est en train de l&apos;enregistrer</translation>
-    </message>
-    <message>
-        <source>its lock file &quot;%1&quot; cannot be looked at: %2</source>
-        <translation>son fichier de verrou « %1 » ne peut pas être examiné : %2</translation>
-    </message>
-    <message>
-        <source>its lock file cannot be made</source>
-        <translation>son fichier de verrou ne peut pas être créé</translation>
-    </message>
-    <message>
-        <source>its lock file &quot;%1&quot; cannot be taken</source>
-        <translation>son fichier de verrou « %1 » ne peut pas être acquis</translation>
     </message>
     <message>
         <source>Good</source>
@@ -449,6 +557,33 @@
     <message>
         <source>Your score of %1 was not saved.</source>
         <translation>Votre score de %1 n&apos;a pas été enregistré.</translation>
+    </message>
+    <message>
+        <source>the name for your score of %1, place %2 in the Best Ever table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the name for your score of %1 in the Best Ever table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orbalon: your score of %1 was not recorded: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the game ended before you gave a name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another copy of Orbalon is saving its results</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ResultsFile</name>
+    <message>
+        <source>there is no home folder to keep it in (HOME is unset or not a full path)</source>
+        <translation>il n&apos;y a pas de dossier personnel où le conserver (HOME n&apos;est pas défini ou n&apos;est pas un chemin complet)</translation>
     </message>
 </context>
 </TS>

@@ -41,6 +41,72 @@
         <source>About</source>
         <translation>Névjegy</translation>
     </message>
+    <message numerus="yes">
+        <source>new game, %n ball(s) on the board</source>
+        <extracomment>A new game has begun with this many balls on the board.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>AtomicFile</name>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>„%1” nem olvasható: %2</translation>
+    </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;: %2</source>
+        <translation>„%1” nem menthető: %2</translation>
+    </message>
+    <message>
+        <source>it is a link to &quot;%1&quot;, which does not exist</source>
+        <translation>olyan hivatkozás, amely a nem létező „%1” célra mutat</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a link made by another user, which is not followed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>nem szabályos fájl</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>a fájl túl nagy</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; is a folder, not a lock</source>
+        <translation>a zárolófájlja („%1”) egy mappa, nem zár</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; is a symbolic link to &quot;%2&quot;, not a lock</source>
+        <translation>a zárolófájlja („%1”) szimbolikus hivatkozás ide: „%2”, nem zár</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; is a FIFO, not a lock</source>
+        <translation>a zárolófájlja („%1”) egy FIFO, nem zár</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; is not a file, not a lock</source>
+        <translation>a zárolófájlja („%1”) se nem fájl, se nem zár</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; is too large to be a lock</source>
+        <translation>a zárolófájlja („%1”) túl nagy ahhoz, hogy zár legyen</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; cannot be opened: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; cannot be locked: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Board</name>
@@ -194,6 +260,34 @@
             <numerusform>%n golyós vonal eltávolítva: %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1, walled off</source>
+        <extracomment>A free cell that the selected ball cannot reach: &quot;row 4, column 5: empty, walled off&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 row %2 column %3</source>
+        <extracomment>One ball of a drop: its colour and its cell (&quot;red row 2 column 5&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>empty cell selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>deselected</source>
+        <extracomment>The selection taken back.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A line cleared: how many balls of which colour (&quot;5 orange&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -304,21 +398,122 @@
         <source>; </source>
         <translation>; </translation>
     </message>
+    <message>
+        <source>%1 cleared</source>
+        <extracomment>Lines of balls that a drop completed, cleared without points: &quot;5 red&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>multiplier %1</source>
+        <extracomment>The right bar: the score multiplier.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>A ball moved: its colour, then the cell it went to.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no ball selected</source>
+        <extracomment>The selected cell holds no ball (the selection stays where a moved ball was).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no path to %1</source>
+        <extracomment>A move refused: balls wall the cell off from the selected ball.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
     <message numerus="yes">
-        <source>board filled: %n of 100 cells, %2 free</source>
-        <extracomment>The bar of how full the board is, for a screen reader; %2 cells are free.</extracomment>
-        <translation>
-            <numerusform>tábla telítettsége: 100 mezőből %n, szabad: %2</numerusform>
+        <source>%1 cleared, %n point(s)</source>
+        <extracomment>Lines a move cleared (&quot;5 orange, 5 orange&quot;) and the points the move brought.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
         </translation>
     </message>
     <message>
-        <source>multiplier: %1 of 10</source>
-        <extracomment>The multiplier&apos;s bar, for a screen reader.</extracomment>
-        <translation>szorzó: 10-ből %1</translation>
+        <source>Game over: score %1, place %2 in the Best Ever table</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>multiplier: %1, above 10</source>
-        <translation>szorzó: %1, 10 fölött</translation>
+        <source>Game over: score %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <extracomment>One free cell in a row or column read out.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n empty</source>
+        <extracomment>A run of free cells in a row or column read out.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>row %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>column %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>How full the board is: &quot;42 balls, 58 free cells&quot;.</extracomment>
+        <translation type="unfinished">%1: %2 {1,?}</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n free cell(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>board cleared, 500 bonus points</source>
+        <extracomment>A move cleared the last balls: a bonus, and new balls drop at once.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>The board&apos;s count in the status: &quot;42 balls, 58 free cells.&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shapes on the balls are shown.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shapes on the balls are hidden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>board %1 percent full</source>
+        <extracomment>The left bar: how full the board is.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>playing</source>
+        <extracomment>Play runs again (after a pause).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <extracomment>Play stopped by the pause button (or P).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new ball(s): %1</source>
+        <extracomment>The balls one drop brought: their count, then each ball&apos;s colour and cell.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ball(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -329,108 +524,16 @@
         <translation>Az Ön neve</translation>
     </message>
     <message>
-        <source>Cannot read &quot;%1&quot;: %2</source>
-        <extracomment>An error; %1 is the results file, %2 why it failed.</extracomment>
-        <translation>„%1” nem olvasható: %2</translation>
-    </message>
-    <message>
-        <source>Cannot save &quot;%1&quot;: %2</source>
-        <translation>„%1” nem menthető: %2</translation>
-    </message>
-    <message>
-        <source>it is a link to &quot;%1&quot;, which does not exist</source>
-        <translation>olyan hivatkozás, amely a nem létező „%1” célra mutat</translation>
-    </message>
-    <message>
-        <source>it is a link made by another user, and the game does not follow it</source>
-        <translation>egy másik felhasználó által létrehozott hivatkozás, amelyet a játék nem követ</translation>
-    </message>
-    <message>
-        <source>there is no home folder to keep it in (HOME is unset or not a full path)</source>
-        <translation>nincs saját mappa a tárolásához (a HOME nincs beállítva, vagy nem teljes elérési út)</translation>
-    </message>
-    <message>
-        <source>its folder cannot be made</source>
-        <translation>a mappája nem hozható létre</translation>
-    </message>
-    <message>
-        <source>not a regular file</source>
-        <translation>nem szabályos fájl</translation>
-    </message>
-    <message>
-        <source>the file is too large</source>
-        <translation>a fájl túl nagy</translation>
-    </message>
-    <message>
         <source>the file would be too large to be read again</source>
         <translation>a fájl túl nagy lenne az újbóli beolvasáshoz</translation>
     </message>
     <message>
-        <source>its lock file &quot;%1&quot; is a folder, not a lock</source>
-        <translation>a zárolófájlja („%1”) egy mappa, nem zár</translation>
-    </message>
-    <message>
-        <source>its lock file &quot;%1&quot; is a FIFO, not a lock</source>
-        <translation>a zárolófájlja („%1”) egy FIFO, nem zár</translation>
-    </message>
-    <message>
-        <source>its lock file &quot;%1&quot; is a symbolic link to &quot;%2&quot;, not a lock</source>
-        <extracomment>%2 is where the link points.</extracomment>
-        <translation>a zárolófájlja („%1”) szimbolikus hivatkozás ide: „%2”, nem zár</translation>
-    </message>
-    <message>
-        <source>its lock file &quot;%1&quot; is a symbolic link, not a lock</source>
-        <translation>a zárolófájlja („%1”) szimbolikus hivatkozás, nem zár</translation>
-    </message>
-    <message>
-        <source>its lock file &quot;%1&quot; is a device, not a lock</source>
-        <translation>a zárolófájlja („%1”) egy eszköz, nem zár</translation>
-    </message>
-    <message>
-        <source>its lock file &quot;%1&quot; is a socket, not a lock</source>
-        <translation>a zárolófájlja („%1”) egy socket, nem zár</translation>
-    </message>
-    <message>
-        <source>its lock file &quot;%1&quot; is not a file, not a lock</source>
-        <translation>a zárolófájlja („%1”) se nem fájl, se nem zár</translation>
-    </message>
-    <message>
-        <source>its lock file &quot;%1&quot; is too large to be a lock</source>
-        <translation>a zárolófájlja („%1”) túl nagy ahhoz, hogy zár legyen</translation>
-    </message>
-    <message>
-        <source>its lock file &quot;%1&quot; cannot be read: %2</source>
-        <translation>a zárolófájlja („%1”) nem olvasható: %2</translation>
-    </message>
-    <message>
-        <source>its lock file &quot;%1&quot; is left over from a copy that has ended and cannot be removed: %2</source>
-        <translation>a zárolófájlja („%1”) egy már befejeződött példánytól maradt vissza, és nem távolítható el: %2</translation>
-    </message>
-    <message>
         <source>Another copy of Orbalon is saving its results.<byte value="xd"/>Waiting until it is done.</source>
-        <extracomment>A notice while another running copy of the game saves the table; <byte value="xd"/> breaks the line.</extracomment>
         <translation>Az Orbalon egy másik példánya éppen menti az eredményeit.<byte value="xd"/>Várakozás, amíg végez.</translation>
     </message>
     <message>
         <source>Give Up</source>
-        <extracomment>The notice&apos;s button: stop waiting, the result is not saved.</extracomment>
         <translation>Feladás</translation>
-    </message>
-    <message>
-        <source>another copy of Orbalon is saving it</source>
-        <translation>az Orbalon egy másik példánya éppen menti</translation>
-    </message>
-    <message>
-        <source>its lock file &quot;%1&quot; cannot be looked at: %2</source>
-        <translation>a zárolófájlja („%1”) nem vizsgálható meg: %2</translation>
-    </message>
-    <message>
-        <source>its lock file cannot be made</source>
-        <translation>a zárolófájlja nem hozható létre</translation>
-    </message>
-    <message>
-        <source>its lock file &quot;%1&quot; cannot be taken</source>
-        <translation>a zárolófájlja („%1”) nem foglalható le</translation>
     </message>
     <message>
         <source>Good</source>
@@ -444,6 +547,33 @@
     <message>
         <source>Your score of %1 was not saved.</source>
         <translation>Az eredménye (%1 pont) nem lett mentve.</translation>
+    </message>
+    <message>
+        <source>the name for your score of %1, place %2 in the Best Ever table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the name for your score of %1 in the Best Ever table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orbalon: your score of %1 was not recorded: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the game ended before you gave a name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another copy of Orbalon is saving its results</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ResultsFile</name>
+    <message>
+        <source>there is no home folder to keep it in (HOME is unset or not a full path)</source>
+        <translation>nincs saját mappa a tárolásához (a HOME nincs beállítva, vagy nem teljes elérési út)</translation>
     </message>
 </context>
 </TS>

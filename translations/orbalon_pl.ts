@@ -41,6 +41,74 @@
         <source>About</source>
         <translation>O grze</translation>
     </message>
+    <message numerus="yes">
+        <source>new game, %n ball(s) on the board</source>
+        <extracomment>A new game has begun with this many balls on the board.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>AtomicFile</name>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>Nie można odczytać „%1”: %2</translation>
+    </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;: %2</source>
+        <translation>Nie można zapisać „%1”: %2</translation>
+    </message>
+    <message>
+        <source>it is a link to &quot;%1&quot;, which does not exist</source>
+        <translation>jest dowiązaniem do nieistniejącego pliku „%1”</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a link made by another user, which is not followed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>nie jest zwykłym plikiem</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>plik jest za duży</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; is a folder, not a lock</source>
+        <translation>jego plik blokady „%1” jest katalogiem, a nie blokadą</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; is a symbolic link to &quot;%2&quot;, not a lock</source>
+        <translation>jego plik blokady „%1” jest dowiązaniem symbolicznym do „%2”, a nie blokadą</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; is a FIFO, not a lock</source>
+        <translation>jego plik blokady „%1” jest kolejką FIFO, a nie blokadą</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; is not a file, not a lock</source>
+        <translation>jego plik blokady „%1” nie jest ani plikiem, ani blokadą</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; is too large to be a lock</source>
+        <translation>jego plik blokady „%1” jest za duży, by mógł być blokadą</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; cannot be opened: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; cannot be locked: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Board</name>
@@ -202,6 +270,34 @@
             <numerusform>zniknęła %1 linia: %n kulek</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1, walled off</source>
+        <extracomment>A free cell that the selected ball cannot reach: &quot;row 4, column 5: empty, walled off&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 row %2 column %3</source>
+        <extracomment>One ball of a drop: its colour and its cell (&quot;red row 2 column 5&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>empty cell selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>deselected</source>
+        <extracomment>The selection taken back.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A line cleared: how many balls of which colour (&quot;5 orange&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -312,23 +408,132 @@
         <source>; </source>
         <translation>; </translation>
     </message>
+    <message>
+        <source>%1 cleared</source>
+        <extracomment>Lines of balls that a drop completed, cleared without points: &quot;5 red&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>multiplier %1</source>
+        <extracomment>The right bar: the score multiplier.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>A ball moved: its colour, then the cell it went to.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no ball selected</source>
+        <extracomment>The selected cell holds no ball (the selection stays where a moved ball was).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no path to %1</source>
+        <extracomment>A move refused: balls wall the cell off from the selected ball.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
     <message numerus="yes">
-        <source>board filled: %n of 100 cells, %2 free</source>
-        <extracomment>The bar of how full the board is, for a screen reader; %2 cells are free.</extracomment>
-        <translation>
-            <numerusform>plansza zajęta: %n ze 100 pól, wolne: %2</numerusform>
-            <numerusform>plansza zajęta: %n ze 100 pól, wolne: %2</numerusform>
-            <numerusform>plansza zajęta: %n ze 100 pól, wolne: %2</numerusform>
+        <source>%1 cleared, %n point(s)</source>
+        <extracomment>Lines a move cleared (&quot;5 orange, 5 orange&quot;) and the points the move brought.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
         </translation>
     </message>
     <message>
-        <source>multiplier: %1 of 10</source>
-        <extracomment>The multiplier&apos;s bar, for a screen reader.</extracomment>
-        <translation>mnożnik: %1 z 10</translation>
+        <source>Game over: score %1, place %2 in the Best Ever table</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>multiplier: %1, above 10</source>
-        <translation>mnożnik: %1, ponad 10</translation>
+        <source>Game over: score %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <extracomment>One free cell in a row or column read out.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n empty</source>
+        <extracomment>A run of free cells in a row or column read out.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>row %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>column %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>How full the board is: &quot;42 balls, 58 free cells&quot;.</extracomment>
+        <translation type="unfinished">%1: %2 {1,?}</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n free cell(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>board cleared, 500 bonus points</source>
+        <extracomment>A move cleared the last balls: a bonus, and new balls drop at once.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>The board&apos;s count in the status: &quot;42 balls, 58 free cells.&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shapes on the balls are shown.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shapes on the balls are hidden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>board %1 percent full</source>
+        <extracomment>The left bar: how full the board is.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>playing</source>
+        <extracomment>Play runs again (after a pause).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <extracomment>Play stopped by the pause button (or P).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new ball(s): %1</source>
+        <extracomment>The balls one drop brought: their count, then each ball&apos;s colour and cell.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ball(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -339,108 +544,16 @@
         <translation>Twoje imię</translation>
     </message>
     <message>
-        <source>Cannot read &quot;%1&quot;: %2</source>
-        <extracomment>An error; %1 is the results file, %2 why it failed.</extracomment>
-        <translation>Nie można odczytać „%1”: %2</translation>
-    </message>
-    <message>
-        <source>Cannot save &quot;%1&quot;: %2</source>
-        <translation>Nie można zapisać „%1”: %2</translation>
-    </message>
-    <message>
-        <source>it is a link to &quot;%1&quot;, which does not exist</source>
-        <translation>jest dowiązaniem do nieistniejącego pliku „%1”</translation>
-    </message>
-    <message>
-        <source>it is a link made by another user, and the game does not follow it</source>
-        <translation>jest dowiązaniem utworzonym przez innego użytkownika, a gra nie podąża za takimi dowiązaniami</translation>
-    </message>
-    <message>
-        <source>there is no home folder to keep it in (HOME is unset or not a full path)</source>
-        <translation>nie ma katalogu domowego, w którym można by go przechowywać (zmienna HOME nie jest ustawiona lub nie zawiera pełnej ścieżki)</translation>
-    </message>
-    <message>
-        <source>its folder cannot be made</source>
-        <translation>nie można utworzyć jego katalogu</translation>
-    </message>
-    <message>
-        <source>not a regular file</source>
-        <translation>nie jest zwykłym plikiem</translation>
-    </message>
-    <message>
-        <source>the file is too large</source>
-        <translation>plik jest za duży</translation>
-    </message>
-    <message>
         <source>the file would be too large to be read again</source>
         <translation>plik byłby za duży, by dało się go ponownie odczytać</translation>
     </message>
     <message>
-        <source>its lock file &quot;%1&quot; is a folder, not a lock</source>
-        <translation>jego plik blokady „%1” jest katalogiem, a nie blokadą</translation>
-    </message>
-    <message>
-        <source>its lock file &quot;%1&quot; is a FIFO, not a lock</source>
-        <translation>jego plik blokady „%1” jest kolejką FIFO, a nie blokadą</translation>
-    </message>
-    <message>
-        <source>its lock file &quot;%1&quot; is a symbolic link to &quot;%2&quot;, not a lock</source>
-        <extracomment>%2 is where the link points.</extracomment>
-        <translation>jego plik blokady „%1” jest dowiązaniem symbolicznym do „%2”, a nie blokadą</translation>
-    </message>
-    <message>
-        <source>its lock file &quot;%1&quot; is a symbolic link, not a lock</source>
-        <translation>jego plik blokady „%1” jest dowiązaniem symbolicznym, a nie blokadą</translation>
-    </message>
-    <message>
-        <source>its lock file &quot;%1&quot; is a device, not a lock</source>
-        <translation>jego plik blokady „%1” jest urządzeniem, a nie blokadą</translation>
-    </message>
-    <message>
-        <source>its lock file &quot;%1&quot; is a socket, not a lock</source>
-        <translation>jego plik blokady „%1” jest gniazdem, a nie blokadą</translation>
-    </message>
-    <message>
-        <source>its lock file &quot;%1&quot; is not a file, not a lock</source>
-        <translation>jego plik blokady „%1” nie jest ani plikiem, ani blokadą</translation>
-    </message>
-    <message>
-        <source>its lock file &quot;%1&quot; is too large to be a lock</source>
-        <translation>jego plik blokady „%1” jest za duży, by mógł być blokadą</translation>
-    </message>
-    <message>
-        <source>its lock file &quot;%1&quot; cannot be read: %2</source>
-        <translation>nie można odczytać jego pliku blokady „%1”: %2</translation>
-    </message>
-    <message>
-        <source>its lock file &quot;%1&quot; is left over from a copy that has ended and cannot be removed: %2</source>
-        <translation>jego plik blokady „%1” pozostał po zakończonej kopii gry i nie można go usunąć: %2</translation>
-    </message>
-    <message>
         <source>Another copy of Orbalon is saving its results.<byte value="xd"/>Waiting until it is done.</source>
-        <extracomment>A notice while another running copy of the game saves the table; <byte value="xd"/> breaks the line.</extracomment>
         <translation>Inna kopia gry Orbalon zapisuje swoje wyniki.<byte value="xd"/>Trwa oczekiwanie na zakończenie.</translation>
     </message>
     <message>
         <source>Give Up</source>
-        <extracomment>The notice&apos;s button: stop waiting, the result is not saved.</extracomment>
         <translation>Zrezygnuj</translation>
-    </message>
-    <message>
-        <source>another copy of Orbalon is saving it</source>
-        <translation>inna kopia gry Orbalon właśnie go zapisuje</translation>
-    </message>
-    <message>
-        <source>its lock file &quot;%1&quot; cannot be looked at: %2</source>
-        <translation>nie można sprawdzić jego pliku blokady „%1”: %2</translation>
-    </message>
-    <message>
-        <source>its lock file cannot be made</source>
-        <translation>nie można utworzyć jego pliku blokady</translation>
-    </message>
-    <message>
-        <source>its lock file &quot;%1&quot; cannot be taken</source>
-        <translation>nie można zająć jego pliku blokady „%1”</translation>
     </message>
     <message>
         <source>Good</source>
@@ -454,6 +567,33 @@
     <message>
         <source>Your score of %1 was not saved.</source>
         <translation>Twój wynik (%1) nie został zapisany.</translation>
+    </message>
+    <message>
+        <source>the name for your score of %1, place %2 in the Best Ever table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the name for your score of %1 in the Best Ever table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orbalon: your score of %1 was not recorded: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the game ended before you gave a name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another copy of Orbalon is saving its results</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ResultsFile</name>
+    <message>
+        <source>there is no home folder to keep it in (HOME is unset or not a full path)</source>
+        <translation>nie ma katalogu domowego, w którym można by go przechowywać (zmienna HOME nie jest ustawiona lub nie zawiera pełnej ścieżki)</translation>
     </message>
 </context>
 </TS>

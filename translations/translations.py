@@ -50,7 +50,7 @@ SHOWN_BY = (
     "setText|SetCaption|setAccessibleName|setAccessibleDescription|setWindowTitle|setToolTip|"
     "setStatusTip|setWhatsThis|setLabelText|setPlaceholderText|addItem|addItems|ShowMessage|"
     "ShowError|ConfirmYesNo|InputQuery|WaitFor|Rename|SetNamePattern|MakeLabel|TAction|"
-    "ShowDisplayMessage"
+    "ShowDisplayMessage|Tell"
 )
 # Texts those calls take that are not words for a person, each with its reason.
 NOT_WORDS = {
@@ -89,9 +89,19 @@ def ts_files():
     return [FOLDER / f"orbalon_{language}.ts" for language in LANGUAGES]
 
 
+# English is the sources' own language: its file holds only the forms of the counted texts
+# ("%n ball(s)": "1 ball", "5 balls"), which every language falls back to.
+ENGLISH = FOLDER / "orbalon_en.ts"
+
+
 def lupdate(files):
     command = [LUPDATE, *LUPDATE_OPTIONS, *SOURCES, "-ts", *map(str, files)]
     subprocess.run(command, cwd=ROOT, check=True)
+
+
+def lupdate_english(file):
+    command = [LUPDATE, *LUPDATE_OPTIONS, "-pluralonly", "-target-language", "en", *SOURCES]
+    subprocess.run([*command, "-ts", str(file)], cwd=ROOT, check=True)
 
 
 def update():
@@ -104,6 +114,7 @@ def update():
                 check=True,
             )
     lupdate(ts_files())
+    lupdate_english(ENGLISH)
 
 
 def closing(text, opening):
@@ -220,12 +231,18 @@ def check():
     missing = [ts.name for ts in ts_files() if not ts.exists()]
     if missing:
         failures.append("Missing (./dev translations makes them): " + ", ".join(missing))
+    if not ENGLISH.exists():
+        failures.append(f"Missing (./dev translations makes it): {ENGLISH.name}")
     present = [ts for ts in ts_files() if ts.exists()]
+    english = [ENGLISH] if ENGLISH.exists() else []
     with tempfile.TemporaryDirectory() as scratch:
-        copies = [Path(scratch) / ts.name for ts in present]
-        for ts, copy in zip(present, copies):
+        copies = [Path(scratch) / ts.name for ts in present + english]
+        for ts, copy in zip(present + english, copies):
             shutil.copyfile(ts, copy)
-        lupdate(copies)
+        lupdate(copies[: len(present)])
+        for copy in copies[len(present) :]:
+            lupdate_english(copy)
+        present += english
         stale = [
             ts.name for ts, copy in zip(present, copies) if ts.read_bytes() != copy.read_bytes()
         ]

@@ -4,8 +4,8 @@
 
 // Playing by keys with a screen reader: the preview row and the track bar as one Tab stop each,
 // the Best Ever table opened and read by keys, the accessibility tree the reader walks (names,
-// roles, values, no hidden objects), the selected ball as a checked cell and the window's status
-// bar that tells what happened away from the focus.
+// roles, values, no hidden objects), the cells read by their names and the window's status bar
+// that tells what happened away from the focus.
 
 #include "tests/board/board_fixture.h"
 #include "tests/support/accessibility_recorder.h"
@@ -262,14 +262,14 @@ TEST_F(ScreenReaderTest, theBarsAndTheTrackSayWhatTheyMeasureWithTheirValues) {
     f.UpdateStatus(); // the bars show the pictured board
     const int taken = 100 - f.CountFreeCells();
     QAccessibleInterface *full = Face(f.ProgressBarFull);
-    EXPECT_EQ(Text(full), "board filled: " + std::to_string(taken) + " of 100 cells, "
-                              + std::to_string(100 - taken) + " free");
-    ASSERT_NE(full->valueInterface(), nullptr);
-    EXPECT_EQ(full->valueInterface()->currentValue().toInt(), taken);
+    EXPECT_EQ(Text(full), "board " + std::to_string(taken) + " percent full");
     QAccessibleInterface *multiplier = Face(f.ProgressBarVrednost);
-    EXPECT_EQ(Text(multiplier), "multiplier: " + std::to_string(f.Koef) + " of 10");
-    ASSERT_NE(multiplier->valueInterface(), nullptr);
-    EXPECT_EQ(multiplier->valueInterface()->currentValue().toInt(), f.Koef);
+    EXPECT_EQ(Text(multiplier), "multiplier " + std::to_string(f.Koef));
+    // Read by their names alone: no value that a reader would speak by itself, without the name.
+    for (QAccessibleInterface *bar : {full, multiplier}) {
+        EXPECT_EQ(bar->valueInterface(), nullptr) << Text(bar);
+        EXPECT_EQ(bar->role(), QAccessible::Client) << Text(bar);
+    }
     EXPECT_EQ(Text(Face(f.TrackButtons[3].Button)), "best result track: 0 of 10 reached, step 3");
 
     // A score of half the best lights five steps.
@@ -285,41 +285,42 @@ TEST_F(ScreenReaderTest, theBarsAndTheTrackSayWhatTheyMeasureWithTheirValues) {
     // A move changes both bars and their names.
     Click(Cell(5, 6));
     Click(Cell(5, 3));
-    EXPECT_EQ(Text(full), "board filled: " + std::to_string(taken - 5) + " of 100 cells, "
-                              + std::to_string(105 - taken) + " free");
+    EXPECT_EQ(Text(full), "board " + std::to_string(taken - 5) + " percent full");
 }
 
-TEST_F(ScreenReaderTest, spaceOnABallChecksItsCellAndTheReaderIsToldOfEachToggle) {
+TEST_F(ScreenReaderTest, aCellIsReadByItsNameAloneAndEachChangeOfTheSelectionIsTold) {
     TMainForm &f = MakeKeyboardBoard();
     TabUntil([&](QWidget *w) { return IsCell(w); });
     ASSERT_EQ(Focus(), Cell(5, 5)); // the 2
     QAccessibleInterface *cell = Face(Cell(5, 5));
-    EXPECT_EQ(cell->role(), QAccessible::CheckBox);
-    EXPECT_TRUE(cell->state().checkable);
-    EXPECT_FALSE(cell->state().checked);
+    // No role or state words after the name: a reader says "row 5, column 5: olive ball".
+    EXPECT_EQ(cell->role(), QAccessible::Client);
+    EXPECT_FALSE(cell->state().checkable);
+    EXPECT_EQ(Text(cell), "row 5, column 5: olive ball");
     AccessibilityRecorder recorder;
     Key(Qt::Key_Space);
     ASSERT_EQ(f.SourceIndex, CellIndex(5, 5));
-    EXPECT_TRUE(cell->state().checked);
-    EXPECT_EQ(recorder.Count(Cell(5, 5), QAccessible::StateChanged), 1);
+    EXPECT_EQ(Text(cell), "row 5, column 5: olive ball, selected");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(recorder.TakeAnnounced(), QStringLiteral("olive ball selected"));
     Key(Qt::Key_Space); // a click on the selected ball deselects it
     ASSERT_EQ(f.SourceIndex, -1);
-    EXPECT_FALSE(cell->state().checked);
-    EXPECT_EQ(recorder.Count(Cell(5, 5), QAccessible::StateChanged), 2);
+    EXPECT_EQ(Text(cell), "row 5, column 5: olive ball");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(recorder.TakeAnnounced(), QStringLiteral("deselected"));
+    EXPECT_EQ(recorder.Count(Cell(5, 5), QAccessible::StateChanged), 0) << "nothing to check";
 
-    // Selecting another ball unchecks the first; Escape unchecks the second.
+    // Selecting another ball is told; Escape deselects it, and that is told too.
     Key(Qt::Key_Space);
     Key(Qt::Key_Home);
     Click(Cell(2, 2));
-    EXPECT_FALSE(cell->state().checked);
-    EXPECT_TRUE(Face(Cell(2, 2))->state().checked);
+    EXPECT_EQ(Text(cell), "row 5, column 5: olive ball");
+    EXPECT_EQ(Text(Face(Cell(2, 2))), "row 2, column 2: orange ball, selected");
     Key(Qt::Key_Escape);
-    EXPECT_FALSE(Face(Cell(2, 2))->state().checked);
-    // The checked cell looks as it always did to the mouse player.
-    Click(Cell(2, 2));
-    const QImage checked = Cell(2, 2)->grab().toImage();
-    Cell(2, 2)->setChecked(false);
-    EXPECT_EQ(Cell(2, 2)->grab().toImage(), checked);
+    EXPECT_EQ(Text(Face(Cell(2, 2))), "row 2, column 2: orange ball");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(recorder.TakeAnnounced(),
+              QStringLiteral("olive ball selected | orange ball selected | deselected"));
 }
 
 TEST_F(ScreenReaderTest, theStatusBarTellsTheScoreNextBallsPauseAndTheLastMoveDropAndLine) {
@@ -348,7 +349,12 @@ TEST_F(ScreenReaderTest, theStatusBarTellsTheScoreNextBallsPauseAndTheLastMoveDr
     expectStatusHas(
         "Last move: wine-red ball from row 6, column 5 to row 3, column 5; line of 5 wine-red "
         "balls cleared.");
-    EXPECT_GE(recorder.Count(status->object(), QAccessible::NameChanged), 1);
+    // The count of balls and free cells, as B tells it.
+    expectStatusHas(
+        QCoreApplication::translate("Game", "%n ball(s)", nullptr, 1).toStdString() + ", "
+        + QCoreApplication::translate("Game", "%n free cell(s)", nullptr, 99).toStdString() + ".");
+    QCoreApplication::processEvents(); // the reader is told once the event is over
+    EXPECT_EQ(recorder.Count(status->object(), QAccessible::NameChanged), 1);
 
     // A move without a line early in a game brings a drop; the status names each dropped ball.
     f.MoveCount = 0;

@@ -20,11 +20,14 @@ Then the game runs with Qt's accessibility bridge on, is played with xdotool key
 asserts what Orca said. Every process the run started (and whatever they started in turn) is
 ended by its id at the end.
 
+The checks run one after the other in one game; game_by_ear, a whole game played by what Orca
+says alone, runs only when named, in a game of its own that starts with no results file.
+
 Usage: run_orca.py --binary PATH [--artifacts DIR] [--check NAME ...]
        run_orca.py --list
 Exit status 0 when every check passed; 1 when one failed or the desktop could not be built (a
 machine without Orca fails loudly, it never skips). On failure Orca's debug file, what it said and
-a screenshot are kept under DIR/orca.
+a screenshot are kept under DIR/orca (DIR/orca-game_by_ear for the game by ear).
 """
 
 import argparse
@@ -457,7 +460,7 @@ class Desktop:
 # The checks: each plays the game by keys and asserts what Orca said.
 
 
-CELL_SAID = re.compile(r"row (\d+), column (\d+)")
+CELL_SAID = re.compile(r"^row (\d+), column (\d+)")
 BALL_NAMES = {1: "orange", 2: "olive", 3: "red", 4: "wine-red", 5: "violet"}
 # Orca's key for its title command; pressed twice quickly, its status-bar command. The Orca key
 # is Insert in its desktop layout.
@@ -482,10 +485,16 @@ class Player:
             mark = self.desktop.mark()
             self.desktop.key("Tab")
             self.desktop.settle(quiet=0.4)
-            for said in self.desktop.said_since(mark):
-                if CELL_SAID.search(said):
-                    self.heard_cell(said)
-                    return said
+            # The last control the focus came to: on a busy machine Orca may say one Tab's
+            # stop only after the next Tab was pressed.
+            stops = [
+                said
+                for said in self.desktop.said_since(mark)
+                if CELL_SAID.search(said) or re.search(r"push button|panel\.|List with", said)
+            ]
+            if stops and CELL_SAID.search(stops[-1]):
+                self.heard_cell(stops[-1])
+                return stops[-1]
         raise Failure(f"Tab never reached the board; Orca said {self.desktop.heard[-40:]!r}")
 
     def go(self, cell, wanted=""):
@@ -592,8 +601,15 @@ def check_move_and_status(player):
         player.go(source, r": \w[\w-]* ball")
         player.desktop.key("space")
         player.go(target)
+        mark = player.desktop.mark()
         player.desktop.key("space")
         if game.arrived(before, source, target):
+            (sx, sy), (tx, ty) = source, target
+            colour = BALL_NAMES[before[source]]
+            said = player.desktop.wait_said(
+                mark, f"\\b{colour} to row {ty}, column {tx}\\b", "the move as it happened"
+            )
+            log(f"the move: {said!r}")
             break
         log(f"attempt {attempt}: a timed drop got in the way; trying again")
         player.desktop.key("Escape")
@@ -612,6 +628,7 @@ def check_move_and_status(player):
         "whether play is paused": r"\b(paused|playing)\b",
         "the move": f"\\bfrom row {sy}, column {sx} to row {ty}, column {tx}\\b",
         "the drop": f"\\b({colours}) ball dropped at row \\d+, column \\d+",
+        "the balls and free cells": COUNTS_SAID.pattern,
     }
     missing = [what for what, pattern in wanted.items() if not re.search(pattern, status, re.I)]
     if missing:
@@ -622,7 +639,10 @@ def check_pause(player):
     """P pauses and resumes, and the status bar says which. The game's resume timer ends any
     pause within 20 s by itself; a pause it ended before the status was read is tried again."""
     for attempt in range(1, 3):
+        mark = player.desktop.mark()
         player.desktop.key("p")
+        said = player.desktop.wait_said(mark, r"^(paused|playing)\b", "paused or playing")
+        log(f"P: {said!r}")
         status = player.status()
         log(f"after P: {status!r}")
         if re.search(r"\bpaused\b", status, re.I):
@@ -631,7 +651,9 @@ def check_pause(player):
             raise Failure(f"the status bar says neither paused nor playing: {status!r}")
     else:
         raise Failure(f"the status bar did not say the game is paused; it said {status!r}")
+    mark = player.desktop.mark()
     player.desktop.key("p")
+    player.desktop.wait_said(mark, r"^playing\b", "playing")
     status = player.status()
     log(f"after P again: {status!r}")
     if not re.search(r"\bplaying\b", status, re.I):
@@ -655,10 +677,11 @@ def check_best_ever(player):
     mark = desktop.mark()
     desktop.key("space")
     desktop.wait_said(mark, r"Best Ever", "that the table has the focus")
+    # The results file holds 300=Ann, 1200=Bob and 45=Cy: the table lists them best first, reads
+    # the first as it opens, and the arrows read its rows from there.
+    desktop.wait_said(mark, r"\b1200\b.*\bBob\b", "the first row as the table opens")
     desktop.settle()
     log(f"the table opened: {desktop.said_since(mark)!r}")
-    # The results file holds 300=Ann, 1200=Bob and 45=Cy: the table lists them best first, and
-    # the arrows read its rows from the first.
     for key, score, name in (("Down", 300, "Ann"), ("Down", 45, "Cy"), ("Home", 1200, "Bob")):
         mark = desktop.mark()
         desktop.key(key)
@@ -701,8 +724,8 @@ def check_marks(player):
 
 # What the two bars beside the board measure, as Orca names them with their value.
 BARS = {
-    "left": r"board filled: \d+ of 100 cells, \d+ free",
-    "right": r"multiplier: \d+ of 10",
+    "left": r"board \d+ percent full",
+    "right": r"multiplier \d+",
 }
 
 
@@ -727,16 +750,553 @@ def check_bars(player):
         raise Failure("; ".join(failures))
 
 
+# ---------------------------------------------------------------------------------------------
+# Heard as it happens: what the game announces, checked against the screen.
+
+COLOURS = "|".join(BALL_NAMES.values())
+COLOUR_OF = {name: value for value, name in BALL_NAMES.items()}
+
+
+def counted(word):
+    """A counted word as the game says it: with its plural ending, or with the "(s)" of the
+    untranslated English text."""
+    return f"{word}(?:s|\\(s\\))?"
+
+
+DROP_SAID = re.compile(
+    f"(\\d+) new {counted('ball')}: ((?:(?:{COLOURS}) row \\d+ column \\d+(?:, )?)+)"
+)
+DROP_BALL = re.compile(f"({COLOURS}) row (\\d+) column (\\d+)")
+MOVE_SAID = re.compile(f"\\b({COLOURS}) to row (\\d+), column (\\d+)")
+NO_PATH_SAID = re.compile(r"\bno path to row (\d+), column (\d+)")
+LINES_SAID = re.compile(f"((?:\\d+ (?:{COLOURS})(?:, )?)+) cleared(?:, (\\d+) {counted('point')})?")
+LINE_SAID = re.compile(f"(\\d+) ({COLOURS})")
+ROW_SAID = re.compile(r"^(row|column) (\d+): (.*?)\.?$")
+COUNTS_SAID = re.compile(f"(\\d+) {counted('ball')}, (\\d+) free {counted('cell')}")
+GAME_OVER_SAID = re.compile(r"Game over: score (\d+)(?:, place (\d+) in the Best Ever table)?")
+# A bar's value with nothing to say which bar it is.
+BARE_BAR = re.compile(r"^\s*\d+ percent\.?\s*$")
+
+
+def line_of_cells(board, row, number):
+    """What R (row) or C (column) says for the board: the colours in order, free cells
+    counted in runs."""
+    values = [board[(k, number)] if row else board[(number, k)] for k in range(1, 11)]
+    said, empty = [], 0
+    for value in values + [None]:
+        if value == 0:
+            empty += 1
+            continue
+        if empty == 1:
+            said.append("empty")
+        elif empty > 1:
+            said.append(f"{empty} empty")
+        empty = 0
+        if value is not None:
+            said.append(BALL_NAMES[value])
+    return ", ".join(said)
+
+
+def parse_line_of_cells(text):
+    """The ten values a row or column reading names (None when it does not add up to ten)."""
+    values = []
+    for item in text.split(", "):
+        match = re.fullmatch(r"(\d+) empty|empty|(" + COLOURS + ")", item.strip())
+        if not match:
+            return None
+        if match.group(2):
+            values.append(COLOUR_OF[match.group(2)])
+        else:
+            values.extend([0] * int(match.group(1) or 1))
+    return values if len(values) == 10 else None
+
+
+def check_short_cells(player):
+    """A cell says where it is and what it holds in a few words, without "check box"."""
+    if player.cursor is None:
+        player.tab_to_board()
+    x, y = player.cursor
+    said = [player.go((x, 1 if y > 5 else 10)), player.go((1 if x > 5 else 10, player.cursor[1]))]
+    log(f"cells: {said!r}")
+    for utterance in said:
+        words = len(utterance.split())
+        if words > 8 or re.search(r"check box|not checked", utterance):
+            raise Failure(f"a cell said more than its place and content: {utterance!r}")
+
+
+def check_read_row_and_column(player):
+    """R reads the cursor's row and C its column, free cells counted; B counts the balls and
+    the free cells. Each is what the screen shows (read again when a timed drop came
+    between)."""
+    desktop, game = player.desktop, player.game
+    if player.cursor is None:
+        player.tab_to_board()
+    for key, what in (("r", "row"), ("c", "column"), ("b", "counts")):
+        for attempt in range(1, 4):
+            before = game.stable_board()
+            mark = desktop.mark()
+            desktop.key(key)
+            if what == "counts":
+                said = desktop.wait_said(mark, COUNTS_SAID.pattern, "the count of balls")
+                match = COUNTS_SAID.search(said)
+                wanted = len(e2e.balls(before))
+                heard = int(match.group(1))
+                ok = heard == wanted and int(match.group(2)) == 100 - wanted
+            else:
+                said = desktop.wait_said(mark, f"^{what} \\d+: ", f"the {what} read out")
+                number = player.cursor[1] if what == "row" else player.cursor[0]
+                heard = ROW_SAID.match(said).group(3)
+                wanted = line_of_cells(before, what == "row", number)
+                ok = said.startswith(f"{what} {number}:") and heard == wanted
+            after = game.stable_board()
+            log(f"{key}: {said!r}")
+            if ok:
+                break
+            if before == after:
+                raise Failure(f"{key} said {said!r}; the screen shows {wanted!r}")
+            log(f"attempt {attempt}: a drop came meanwhile; reading again")
+        else:
+            raise Failure(f"{key} never matched the screen in 3 attempts")
+
+
+def check_drop_heard(player):
+    """A timed drop is told with the colour and cell of every ball, and those balls are where
+    it says."""
+    desktop, game = player.desktop, player.game
+    mark = desktop.mark()
+    said = desktop.wait_said(mark, DROP_SAID.pattern, "a drop with its balls", timeout=12)
+    board = game.stable_board()
+    log(f"drop: {said!r}")
+    match = DROP_SAID.search(said)
+    dropped = [(COLOUR_OF[c], (int(x), int(y))) for c, y, x in DROP_BALL.findall(match.group(2))]
+    if len(dropped) != int(match.group(1)):
+        raise Failure(f"the drop's count does not match its balls: {said!r}")
+    if LINES_SAID.search(said):
+        return  # a line the drop completed took some of them away again
+    wrong = [(colour, cell) for colour, cell in dropped if board[cell] != colour]
+    # A later drop cannot take a ball away; only a line can, which is told.
+    if wrong and not any(LINES_SAID.search(s) for s in desktop.said_since(mark)):
+        raise Failure(f"the board does not hold {wrong} as told:\n{e2e.picture(board)}")
+
+
+def check_no_path(player):
+    """While a ball is selected, a free cell it cannot reach says "walled off" when the cursor
+    comes to it, and the move there says "no path"."""
+    desktop, game = player.desktop, player.game
+    if player.cursor is None:
+        player.tab_to_board()
+    desktop.key("Escape")
+    for attempt in range(1, 4):
+        board = game.stable_board()
+        pairs = e2e.walled_off_pairs(board)
+        if not pairs:
+            log("no walled-off cell yet; waiting for drops")
+            time.sleep(5)
+            continue
+        source, target = min(
+            pairs,
+            key=lambda p: abs(p[0][0] - player.cursor[0])
+            + abs(p[0][1] - player.cursor[1])
+            + abs(p[1][0] - p[0][0])
+            + abs(p[1][1] - p[0][1]),
+        )
+        player.go(source, r": \w[\w-]* ball")
+        mark = desktop.mark()
+        desktop.key("space")
+        desktop.wait_said(mark, r"\bselected\b", "the selection")
+        said = player.go(target)
+        log(f"walled-off cell: {said!r}")
+        mark = desktop.mark()
+        desktop.key("space")
+        heard = desktop.wait_said(mark, r"no path|\bto row|selected", "what the move did")
+        desktop.key("Escape")
+        if "walled off" in said and NO_PATH_SAID.search(heard):
+            log(f"the move: {heard!r}")
+            return
+        if game.stable_board()[target] == 0 and target not in e2e.reachable(
+            game.stable_board(), source
+        ):
+            raise Failure(f"the walled-off cell said {said!r} and the move {heard!r}")
+        log(f"attempt {attempt}: a drop changed the cells; trying again")
+    raise Failure("no walled-off move could be tried in 3 attempts")
+
+
+def check_nothing_unnamed(player):
+    """No bar's value was said without its name, in the whole run."""
+    player.desktop.collect()
+    bare = [s for s in player.desktop.heard if BARE_BAR.match(s)]
+    if bare:
+        raise Failure(f"a bar's value was said without its name: {bare!r}")
+
+
+# ---------------------------------------------------------------------------------------------
+# A whole game by ear: a player that knows only what Orca said.
+
+# Orca's rate for the player: how long an utterance takes to hear.
+WORDS_PER_MINUTE = 350
+
+
+class EarPlayer(Player):
+    """Plays by what Orca says alone: its picture of the board comes from the rows it reads
+    (R), the cells its cursor comes to, and what the game announces. It hears Orca as one voice
+    at WORDS_PER_MINUTE: an announcement waits for what is being said, and a new focus (a cell,
+    a key's echo) cuts off whatever was still to be said, as Orca does; what was cut off is not
+    understood. It waits for each utterance it needs before its next key. The screen is read
+    only to measure how often its picture was wrong, never to decide."""
+
+    def __init__(self, desktop, game):
+        super().__init__(desktop, game)
+        self.board = {cell: 0 for cell in e2e.cells()}
+        self.heard_upto = desktop.mark()
+        self.voice = []  # (start, end, utterance) still being said or waiting, in order
+        self.understood = []  # utterances heard to their end, in order
+        self.read_upto = 0
+        self.listening = 0.0  # seconds of speech heard to its end
+        self.moves = self.lines = self.refused = self.cut = 0
+        self.looks = self.wrong_looks = self.wrong_cells = 0
+        self.over = None  # the game-over utterance
+        self.points = 0
+
+    # -- hearing --------------------------------------------------------------------------
+
+    @staticmethod
+    def interrupts(utterance):
+        """A new focus or a key's echo: Orca stops what it was saying for it."""
+        return bool(
+            re.match(r"row \d+, column \d+:|\w+ $", utterance)
+            or re.search(r"push button|panel\.|List with", utterance)
+        )
+
+    def hear(self):
+        """Follows Orca's voice up to now: new utterances join it, and what has been said to
+        its end is understood."""
+        now = time.monotonic()
+        for utterance in self.desktop.said_since(self.heard_upto):
+            self.heard_upto += 1
+            length = len(utterance.split()) * 60.0 / WORDS_PER_MINUTE
+            if self.interrupts(utterance):
+                for begun, end, u in self.voice:
+                    if end > now:
+                        self.cut += 1
+                        # Heard up to the cut: the words said before it, if any.
+                        if begun < now:
+                            words = u.split()
+                            part = int(len(words) * (now - begun) / (end - begun))
+                            self.understand(" ".join(words[:part]), cut=True)
+                            self.listening += now - begun
+                self.voice, start = [v for v in self.voice if v[1] <= now], now
+            else:
+                start = max([now] + [end for _, end, _ in self.voice])
+            self.voice.append((start, start + length, utterance))
+        while self.voice and self.voice[0][1] <= now:
+            _, end, utterance = self.voice.pop(0)
+            self.listening += len(utterance.split()) * 60.0 / WORDS_PER_MINUTE
+            self.understood.append(utterance)
+            self.understand(utterance)
+
+    def wait_for_speech(self, pattern, what, timeout=2 * SPEECH_TIMEOUT):
+        """Waits until an utterance matching `pattern` has been said to its end; returns it
+        (None when the game ended meanwhile)."""
+        deadline = time.monotonic() + timeout
+        wanted = re.compile(pattern)
+        while time.monotonic() < deadline:
+            self.hear()
+            for utterance in self.understood[self.read_upto :]:
+                self.read_upto += 1
+                if wanted.search(utterance):
+                    return utterance
+            if self.over:
+                return None
+            time.sleep(0.03)
+        raise Failure(
+            f"Orca did not say {what} (/{pattern}/); it said {self.desktop.heard[-10:]!r}"
+        )
+
+    def reply(self, pattern):
+        """What the game answered to a key (None when it said nothing that fits: the player
+        goes on from a fresh look)."""
+        try:
+            return self.wait_for_speech(pattern, "the answer to a key")
+        except Failure as failure:
+            log(f"no answer: {failure}")
+            self.unanswered += 1
+            if self.unanswered > 5:
+                raise
+            return None
+
+    unanswered = 0
+
+    def wait_quiet(self, quiet=0.3, longest=5.0):
+        """Listens until Orca has said everything and nothing new came for `quiet` seconds, or
+        for `longest` seconds while drops keep coming."""
+        started = since = time.monotonic()
+        while (time.monotonic() - since < quiet or self.voice) and (
+            time.monotonic() - started < longest
+        ):
+            before = self.heard_upto
+            self.hear()
+            if self.heard_upto != before or self.voice:
+                since = time.monotonic()
+            time.sleep(0.03)
+        self.read_upto = len(self.understood)
+
+    def understand(self, utterance, cut=False):
+        """Puts what was heard into the picture. Of an utterance cut short (`cut`), only the
+        balls of a drop heard to their column count; its last one may have lost digits."""
+        if cut:
+            drop = DROP_SAID.search(utterance)
+            if drop:
+                for colour, y, x in DROP_BALL.findall(drop.group(2))[:-1]:
+                    self.board[(int(x), int(y))] = COLOUR_OF[colour]
+            return
+        cell = re.match(r"row (\d+), column (\d+): (empty|(" + COLOURS + r") ball)", utterance)
+        if cell:
+            self.cursor = (int(cell.group(2)), int(cell.group(1)))
+            self.board[self.cursor] = COLOUR_OF.get(cell.group(4), 0)
+        line = ROW_SAID.match(utterance)
+        if line and (values := parse_line_of_cells(line.group(3))):
+            number = int(line.group(2))
+            for k, value in enumerate(values, start=1):
+                self.board[(k, number) if line.group(1) == "row" else (number, k)] = value
+        for sentence in utterance.split(". "):
+            move = MOVE_SAID.search(sentence)
+            if move and self.pending_move:
+                source, target = self.pending_move
+                self.board[source] = 0
+                self.board[(int(move.group(3)), int(move.group(2)))] = COLOUR_OF[move.group(1)]
+                self.pending_move = None
+            drop = DROP_SAID.search(sentence)
+            if drop:
+                for colour, y, x in DROP_BALL.findall(drop.group(2)):
+                    self.board[(int(x), int(y))] = COLOUR_OF[colour]
+            cleared = LINES_SAID.search(sentence)
+            if cleared:
+                for _, colour in LINE_SAID.findall(cleared.group(1)):
+                    self.clear_run(COLOUR_OF[colour])
+                if cleared.group(2):
+                    self.lines += len(LINE_SAID.findall(cleared.group(1)))
+                    self.points += int(cleared.group(2))
+        if re.match(r"(paused|playing)\b", utterance):
+            self.paused = utterance.startswith("paused")
+        if GAME_OVER_SAID.search(utterance) or "New Game push button" in utterance:
+            self.over = utterance
+
+    pending_move = None
+    paused = False
+
+    def clear_run(self, colour):
+        """Takes the run of five or more of `colour` out of the picture."""
+        for start in e2e.cells():
+            for dx, dy in ((1, 0), (0, 1), (1, 1), (1, -1)):
+                run = []
+                x, y = start
+                while 1 <= x <= 10 and 1 <= y <= 10 and self.board[(x, y)] == colour:
+                    run.append((x, y))
+                    x, y = x + dx, y + dy
+                if len(run) >= 5:
+                    for c in run:
+                        self.board[c] = 0
+                    return
+
+    # -- acting ---------------------------------------------------------------------------
+
+    def walk(self, cell):
+        """The arrow keys to `cell` at once (each new cell cuts off the last one's name);
+        returns the name said there."""
+        if self.cursor == cell:
+            return None
+        dx, dy = cell[0] - self.cursor[0], cell[1] - self.cursor[1]
+        keys = ["Right" if dx > 0 else "Left"] * abs(dx) + ["Down" if dy > 0 else "Up"] * abs(dy)
+        self.desktop.key(*keys)
+        # The player knows where its arrows went, even when Orca did not say it.
+        self.cursor = cell
+        return self.reply(f"^row {cell[1]}, column {cell[0]}:")
+
+    def read_board(self):
+        """R on every row, from the top."""
+        self.walk((self.cursor[0], 1))
+        for y in range(1, 11):
+            if self.over:
+                return
+            self.desktop.key(*(["Down"] if y > 1 else []), "r")
+            # The key's echo cuts the cell's name short: the player knows where Down went.
+            self.cursor = (self.cursor[0], y)
+            self.wait_for_speech(f"^row {y}: ", f"row {y}")
+
+    def look(self):
+        """Measures the picture against the screen (not used to decide)."""
+        actual = self.game.read_board()
+        wrong = sum(1 for c in e2e.cells() if actual[c] != self.board[c])
+        self.looks += 1
+        if wrong:
+            self.wrong_looks += 1
+            self.wrong_cells += wrong
+            if self.wrong_looks <= 3:
+                log(f"picture:\n{e2e.picture(self.board)}\nscreen:\n{e2e.picture(actual)}")
+
+    def choose(self):
+        """The move that makes the longest run of its colour, nearest first."""
+        best = None
+        for source in e2e.balls(self.board):
+            reach = e2e.reachable(self.board, source)
+            walk = abs(source[0] - self.cursor[0]) + abs(source[1] - self.cursor[1])
+            for target in reach:
+                keys = walk + abs(target[0] - source[0]) + abs(target[1] - source[1])
+                key = (min(self.run_after(source, target), 5), -keys)
+                if best is None or key > best[0]:
+                    best = (key, source, target)
+        return best and best[1:]
+
+    def run_after(self, source, target):
+        colour = self.board[source]
+        longest = 0
+        for dx, dy in ((1, 0), (0, 1), (1, 1), (1, -1)):
+            length = 1
+            for sign in (1, -1):
+                x, y = target[0] + sign * dx, target[1] + sign * dy
+                while (
+                    1 <= x <= 10
+                    and 1 <= y <= 10
+                    and (x, y) != source
+                    and self.board[(x, y)] == colour
+                ):
+                    length += 1
+                    x, y = x + sign * dx, y + sign * dy
+            longest = max(longest, length)
+        return longest
+
+    def play(self, limit):
+        """Plays until the game is over or `limit` seconds have passed; returns the time."""
+        started = time.monotonic()
+        self.read_board()
+        while not self.over and time.monotonic() - started < limit:
+            self.wait_quiet()
+            self.look()
+            choice = self.choose()
+            if not choice:
+                self.read_board()
+                continue
+            source, target = choice
+            colour = self.board[source]
+            self.wait_quiet(longest=3.0)  # a drop still being told, before a new focus cuts it
+            if not self.paused:
+                # The clock's drops would be cut short by the keys of the move: paused, balls
+                # drop only with a move that clears no line, and are told with it. The game ends
+                # a pause by itself within 20 seconds ("playing"), and the player pauses again.
+                self.desktop.key("p")
+                self.reply(r"^(paused|playing)\b")
+                continue
+            said = self.walk(source)
+            if self.over:
+                break
+            if said and self.board[source] != colour:
+                continue  # the picture was wrong here; the cell's name has put it right
+            self.desktop.key("space")
+            said = self.reply(r"\bselected\b|^deselected")
+            if self.over:
+                break
+            if not said or f"{BALL_NAMES[colour]} ball selected" not in said:
+                continue  # not the ball it meant: the next look starts afresh
+            self.wait_quiet(longest=3.0)
+            said = self.walk(target)
+            if self.over:
+                break
+            if said and self.board[target] != 0:
+                continue  # a ball dropped there meanwhile
+            self.pending_move = (source, target)
+            self.desktop.key("space")
+            result = self.reply(r"\bto row \d+, column \d+|no path|no ball selected|selected\b")
+            self.pending_move = None
+            if result and MOVE_SAID.search(result):
+                self.moves += 1
+            elif result and NO_PATH_SAID.search(result):
+                self.refused += 1
+        return time.monotonic() - started
+
+
+# How long the player by ear plays; then it lets the clock fill the board, listening, for at
+# most EAR_END_LIMIT seconds, so that the end of the game is heard too.
+EAR_GAME_LIMIT = 200.0
+EAR_END_LIMIT = 200.0
+
+
+def check_game_by_ear(player):
+    """An empty table says so; then a whole game played by ear scores lines (pausing while it
+    moves, as the pause button allows), no bar is heard without its name, and the end says the
+    score and the place before the name dialog, which says what the name is for."""
+    desktop, game = player.desktop, player.game
+    for _ in range(25):
+        mark = desktop.mark()
+        desktop.key("Tab")
+        desktop.settle(quiet=0.4)
+        if re.search(r"next ball", " ".join(desktop.said_since(mark)), re.I):
+            break
+    mark = desktop.mark()
+    desktop.key("space")
+    said = desktop.wait_said(mark, r"no results yet", "that the table is empty")
+    log(f"the empty table: {said!r}")
+    desktop.key("Escape")
+    desktop.settle()
+    ear = EarPlayer(desktop, game)
+    ear.tab_to_board()
+    ear.heard_upto = desktop.mark()
+    took = ear.play(EAR_GAME_LIMIT)
+    summary = (
+        f"by ear: {ear.moves} moves, {ear.lines} lines, {ear.points} points in {took:.0f} s "
+        f"({ear.listening:.0f} s of listening at {WORDS_PER_MINUTE} words a minute, "
+        f"{ear.cut} utterances cut off by the next focus); "
+        f"{ear.refused} moves refused; the picture was wrong at {ear.wrong_looks} of "
+        f"{ear.looks} looks ({ear.wrong_cells} cells in all)"
+    )
+    log(summary)
+    print(f"EAR GAME: {summary}", flush=True)
+    if ear.moves < 1 or ear.lines < 1:
+        raise Failure(f"the player by ear did not move and score: {summary}")
+    check_nothing_unnamed(player)
+    deadline = time.monotonic() + EAR_END_LIMIT
+    while not ear.over and time.monotonic() < deadline:
+        ear.hear()  # no more pauses: the game resumes by itself and the drops fill the board
+        time.sleep(0.1)
+    if not ear.over:
+        raise Failure(f"the game was not over {EAR_END_LIMIT:.0f} s after the player stopped")
+    # The end: the score and place before the dialog, which says what the name is for; once
+    # the dialog is answered the game-over panel takes the focus and says it again.
+    desktop.collect()
+    first = next(i for i, said in enumerate(desktop.heard) if GAME_OVER_SAID.search(said))
+    score, place = GAME_OVER_SAID.search(desktop.heard[first]).groups()
+    dialog = desktop.wait_said(
+        first, f"the name for your score of {score}\\b", "what the name is for", timeout=15
+    )
+    log(f"the end: {desktop.heard[first]!r}, then {dialog!r}")
+    if not place:
+        raise Failure(f"the end of a game that took the first place said {desktop.heard[first]!r}")
+    early = [s for s in desktop.heard[:first] if re.search(r"Enter Your Name|\bGood\b", s)]
+    if early:
+        raise Failure(f"the name dialog was read before the game's end was told: {early!r}")
+    mark = desktop.mark()
+    desktop.key("Escape")
+    said = desktop.wait_said(mark, f"Game over: score {score}\\b.*panel", "the game-over panel")
+    log(f"the panel: {said!r}")
+
+
 CHECKS = {
     "cell_focus": check_cell_focus,
+    "short_cells": check_short_cells,
     "select": check_select,
     "title": check_title,
+    "read_row_and_column": check_read_row_and_column,
+    "drop_heard": check_drop_heard,
     "move_and_status": check_move_and_status,
+    "no_path": check_no_path,
     "pause": check_pause,
     "bars": check_bars,
     "best_ever": check_best_ever,
     "marks": check_marks,
+    "nothing_unnamed": check_nothing_unnamed,
+    "game_by_ear": check_game_by_ear,
 }
+# Checks that run on a desktop of their own, with no results file, when asked for by name.
+ALONE = ("game_by_ear",)
 
 
 def main():
@@ -754,6 +1314,8 @@ def main():
     if not args.binary:
         parser.error("--binary is required")
 
+    checks = args.check or [name for name in CHECKS if name not in ALONE]
+    alone = all(name in ALONE for name in checks)
     signal.signal(signal.SIGTERM, lambda *_: sys.exit("terminated"))
     become_subreaper()
     started = time.monotonic()
@@ -764,7 +1326,10 @@ def main():
     try:
         desktop.start()
         game = e2e.Game(
-            desktop.display, os.path.abspath(args.binary), workdir, results=e2e.RESULTS_ABC
+            desktop.display,
+            os.path.abspath(args.binary),
+            workdir,
+            results=None if alone else e2e.RESULTS_ABC,
         )
         game.env = dict(desktop.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         game.start()
@@ -772,9 +1337,12 @@ def main():
         game.wait_window()
         log("the game's window is up")
         desktop.hear_window(game)
+        # Orca reads what the pointer rests on: off the board, so that only the keys' focus
+        # reads cells.
+        game.park_pointer()
         desktop.settle()
         player = Player(desktop, game)
-        for name in args.check or CHECKS:
+        for name in checks:
             log(f"-- {name}")
             try:
                 CHECKS[name](player)
@@ -791,7 +1359,8 @@ def main():
     finally:
         ok = results and all(r is None for r in results.values())
         if not ok:
-            keep = os.path.join(args.artifacts, "orca")
+            # Each run keeps its own: the checks that run alone beside the others.
+            keep = os.path.join(args.artifacts, "orca" + ("-" + "-".join(checks) if alone else ""))
             shutil.rmtree(keep, ignore_errors=True)
             os.makedirs(keep, exist_ok=True)
             if desktop.display.proc and desktop.display.proc.poll() is None:

@@ -20,6 +20,8 @@ public:
         for (QTranslator *translator :
              QCoreApplication::instance()->findChildren<QTranslator *>(Qt::FindDirectChildrenOnly))
             delete translator;
+        // Back to English, as the test programs start.
+        InstallPlayersLanguage(*QCoreApplication::instance(), {QStringLiteral("C")});
     }
     LanguageGuard(const LanguageGuard &) = delete;
     LanguageGuard &operator=(const LanguageGuard &) = delete;

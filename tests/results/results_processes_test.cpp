@@ -732,6 +732,14 @@ TEST_F(ResultsProcessesTest, theGameWhoseWindowAnotherProgramDestroysEnds) {
     environment.insert(QStringLiteral("DISPLAY"), display);
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), childTemp.path());
+    // Under the leak checker (the sanitizer build): on a real X display Qt brings in libdbus,
+    // whose own allocations the checker reports at the end; the game's are still checked.
+    const QString suppressions = childTemp.filePath(QStringLiteral("leaks.supp"));
+    QFile list(suppressions);
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    list.write("leak:libdbus-1.so\n");
+    list.close();
+    environment.insert(QStringLiteral("LSAN_OPTIONS"), "suppressions=" + suppressions);
     const auto xdotool = [&environment](const QStringList &arguments) {
         QProcess tool;
         tool.setProcessEnvironment(environment);

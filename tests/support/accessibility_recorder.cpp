@@ -45,7 +45,18 @@ int AccessibilityRecorder::Count(const QObject *object, QAccessible::Event type)
     return n;
 }
 
+QString AccessibilityRecorder::TakeAnnounced() {
+    QStringList all(announced.begin(), announced.end());
+    announced.clear();
+    return all.join(QStringLiteral(" | "));
+}
+
 void AccessibilityRecorder::Record(QAccessibleEvent *event) {
-    if (current)
-        current->events.push_back({event->object(), event->type()});
+    if (!current)
+        return;
+    current->events.push_back({event->object(), event->type()});
+    if (event->type() == QAccessible::ObjectShow)
+        if (QAccessibleInterface *face = event->accessibleInterface();
+            face && face->role() == QAccessible::Notification)
+            current->announced.push_back(face->text(QAccessible::Name));
 }

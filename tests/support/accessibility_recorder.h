@@ -9,6 +9,7 @@
 
 #include <QAccessible>
 #include <QObject>
+#include <QString>
 
 #include <vector>
 
@@ -27,6 +28,10 @@ public:
 
     // How many events of `type` were sent for `object`.
     int Count(const QObject *object, QAccessible::Event type) const;
+    // What was announced: the name of each notification as it became showing, in order.
+    std::vector<QString> announced;
+    // The announcements joined by " | ", for a failure message; clears them.
+    QString TakeAnnounced();
 
 private:
     static void Record(QAccessibleEvent *event);

@@ -44,8 +44,9 @@ bool ScriptedDialogs::ConfirmYesNo(const QString &text) {
     return answer;
 }
 
-bool ScriptedDialogs::InputQuery(const QString &caption, const QString &prompt, QString &value) {
-    records.push_back({QStringLiteral("input"), caption + "|" + prompt + "|" + value});
+bool ScriptedDialogs::InputQuery(const QString &caption, const QString &prompt, QString &value,
+                                 const QString &about) {
+    records.push_back({QStringLiteral("input"), caption + "|" + prompt + "|" + value, about});
     if (whileOpen)
         whileOpen(records.back());
     if (inputAnswers.empty())

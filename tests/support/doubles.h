@@ -30,12 +30,15 @@ public:
         QString kind;
         // The message, the question, caption + "|" + prompt + "|" + preset, or text + "|" + button
         QString text;
+        // What a text query's answer is for, as a screen reader hears it.
+        QString about = QString();
     };
 
     void ShowMessage(const QString &text) override;
     void ShowError(const QString &text) override;
     bool ConfirmYesNo(const QString &text) override;
-    bool InputQuery(const QString &caption, const QString &prompt, QString &value) override;
+    bool InputQuery(const QString &caption, const QString &prompt, QString &value,
+                    const QString &about) override;
     // Stays "open" as the real one does: events are processed (the window paints, timers tick)
     // and `finished` is asked every few milliseconds, until it says true or the scripted player
     // gives up after the next time in waitPatienceMs (none queued: at once).
