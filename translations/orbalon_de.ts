@@ -44,9 +44,9 @@
     <message numerus="yes">
         <source>new game, %n ball(s) on the board</source>
         <extracomment>A new game has begun with this many balls on the board.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>neues Spiel, %n Kugel auf dem Spielfeld</numerusform>
+            <numerusform>neues Spiel, %n Kugeln auf dem Spielfeld</numerusform>
         </translation>
     </message>
 </context>
@@ -66,11 +66,11 @@
     </message>
     <message>
         <source>&quot;%1&quot; is a link made by another user, which is not followed</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist ein Verweis eines anderen Benutzers und wird nicht verfolgt</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist kein Ordner</translation>
     </message>
     <message>
         <source>not a regular file</source>
@@ -102,11 +102,11 @@
     </message>
     <message>
         <source>its lock file &quot;%1&quot; cannot be opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ihre Sperrdatei „%1“ kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
         <source>its lock file &quot;%1&quot; cannot be locked: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ihre Sperrdatei „%1“ kann nicht gesperrt werden: %2</translation>
     </message>
 </context>
 <context>
@@ -268,30 +268,30 @@
     <message>
         <source>%1, walled off</source>
         <extracomment>A free cell that the selected ball cannot reach: &quot;row 4, column 5: empty, walled off&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, unerreichbar</translation>
     </message>
     <message>
         <source>%1 row %2 column %3</source>
         <extracomment>One ball of a drop: its colour and its cell (&quot;red row 2 column 5&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Zeile %2 Spalte %3</translation>
     </message>
     <message>
         <source>%1 selected</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ausgewählt</translation>
     </message>
     <message>
         <source>empty cell selected</source>
-        <translation type="unfinished"></translation>
+        <translation>leeres Feld ausgewählt</translation>
     </message>
     <message>
         <source>deselected</source>
         <extracomment>The selection taken back.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl aufgehoben</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>A line cleared: how many balls of which colour (&quot;5 orange&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -406,123 +406,123 @@
     <message>
         <source>%1 cleared</source>
         <extracomment>Lines of balls that a drop completed, cleared without points: &quot;5 red&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 entfernt</translation>
     </message>
     <message>
         <source>multiplier %1</source>
         <extracomment>The right bar: the score multiplier.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Multiplikator %1</translation>
     </message>
     <message>
         <source>%1 to %2</source>
         <extracomment>A ball moved: its colour, then the cell it went to.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 nach %2</translation>
     </message>
     <message>
         <source>no ball selected</source>
         <extracomment>The selected cell holds no ball (the selection stays where a moved ball was).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>keine Kugel ausgewählt</translation>
     </message>
     <message>
         <source>no path to %1</source>
         <extracomment>A move refused: balls wall the cell off from the selected ball.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kein Weg zu %1</translation>
     </message>
     <message numerus="yes">
         <source>%1 cleared, %n point(s)</source>
         <extracomment>Lines a move cleared (&quot;5 orange, 5 orange&quot;) and the points the move brought.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 entfernt, %n Punkt</numerusform>
+            <numerusform>%1 entfernt, %n Punkte</numerusform>
         </translation>
     </message>
     <message>
         <source>Game over: score %1, place %2 in the Best Ever table</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel vorbei: %1 Punkte, Platz %2 der Bestenliste</translation>
     </message>
     <message>
         <source>Game over: score %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel vorbei: %1 Punkte</translation>
     </message>
     <message>
         <source>empty</source>
         <extracomment>One free cell in a row or column read out.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>leer</translation>
     </message>
     <message numerus="yes">
         <source>%n empty</source>
         <extracomment>A run of free cells in a row or column read out.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n leer</numerusform>
+            <numerusform>%n leer</numerusform>
         </translation>
     </message>
     <message>
         <source>row %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: %2</translation>
     </message>
     <message>
         <source>column %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte %1: %2</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <extracomment>How full the board is: &quot;42 balls, 58 free cells&quot;.</extracomment>
-        <translation type="unfinished">%1: %2 {1,?}</translation>
+        <translation>%1, %2</translation>
     </message>
     <message numerus="yes">
         <source>%n free cell(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n freies Feld</numerusform>
+            <numerusform>%n freie Felder</numerusform>
         </translation>
     </message>
     <message>
         <source>board cleared, 500 bonus points</source>
         <extracomment>A move cleared the last balls: a bonus, and new balls drop at once.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Spielfeld geleert, 500 Bonuspunkte</translation>
     </message>
     <message>
         <source>%1.</source>
         <extracomment>The board&apos;s count in the status: &quot;42 balls, 58 free cells.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <source>Shapes on the balls are shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Formen auf den Kugeln werden angezeigt.</translation>
     </message>
     <message>
         <source>Shapes on the balls are hidden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Formen auf den Kugeln werden ausgeblendet.</translation>
     </message>
     <message>
         <source>board %1 percent full</source>
         <extracomment>The left bar: how full the board is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Spielfeld zu %1 Prozent voll</translation>
     </message>
     <message>
         <source>playing</source>
         <extracomment>Play runs again (after a pause).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Spiel läuft</translation>
     </message>
     <message>
         <source>paused</source>
         <extracomment>Play stopped by the pause button (or P).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pausiert</translation>
     </message>
     <message numerus="yes">
         <source>%n new ball(s): %1</source>
         <extracomment>The balls one drop brought: their count, then each ball&apos;s colour and cell.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n neue Kugel: %1</numerusform>
+            <numerusform>%n neue Kugeln: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n ball(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Kugel</numerusform>
+            <numerusform>%n Kugeln</numerusform>
         </translation>
     </message>
 </context>
@@ -560,23 +560,23 @@
     </message>
     <message>
         <source>the name for your score of %1, place %2 in the Best Ever table</source>
-        <translation type="unfinished"></translation>
+        <translation>der Name für dein Ergebnis von %1, Platz %2 der Bestenliste</translation>
     </message>
     <message>
         <source>the name for your score of %1 in the Best Ever table</source>
-        <translation type="unfinished"></translation>
+        <translation>der Name für dein Ergebnis von %1 in der Bestenliste</translation>
     </message>
     <message>
         <source>Orbalon: your score of %1 was not recorded: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Orbalon: dein Ergebnis (%1) wurde nicht eingetragen: %2</translation>
     </message>
     <message>
         <source>the game ended before you gave a name</source>
-        <translation type="unfinished"></translation>
+        <translation>das Spiel endete, bevor du einen Namen angegeben hast</translation>
     </message>
     <message>
         <source>another copy of Orbalon is saving its results</source>
-        <translation type="unfinished"></translation>
+        <translation>eine andere Kopie von Orbalon speichert gerade ihre Ergebnisse</translation>
     </message>
 </context>
 <context>

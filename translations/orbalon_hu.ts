@@ -44,8 +44,8 @@
     <message numerus="yes">
         <source>new game, %n ball(s) on the board</source>
         <extracomment>A new game has begun with this many balls on the board.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>új játék, %n golyó a táblán</numerusform>
         </translation>
     </message>
 </context>
@@ -65,11 +65,11 @@
     </message>
     <message>
         <source>&quot;%1&quot; is a link made by another user, which is not followed</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” egy másik felhasználó által létrehozott hivatkozás, ezért nem követi a program</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nem mappa</translation>
     </message>
     <message>
         <source>not a regular file</source>
@@ -101,11 +101,11 @@
     </message>
     <message>
         <source>its lock file &quot;%1&quot; cannot be opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>a zárolófájlja („%1”) nem nyitható meg: %2</translation>
     </message>
     <message>
         <source>its lock file &quot;%1&quot; cannot be locked: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>a zárolófájlja („%1”) nem zárolható: %2</translation>
     </message>
 </context>
 <context>
@@ -263,30 +263,30 @@
     <message>
         <source>%1, walled off</source>
         <extracomment>A free cell that the selected ball cannot reach: &quot;row 4, column 5: empty, walled off&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, elzárva</translation>
     </message>
     <message>
         <source>%1 row %2 column %3</source>
         <extracomment>One ball of a drop: its colour and its cell (&quot;red row 2 column 5&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2. sor %3. oszlop</translation>
     </message>
     <message>
         <source>%1 selected</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kijelölve</translation>
     </message>
     <message>
         <source>empty cell selected</source>
-        <translation type="unfinished"></translation>
+        <translation>üres mező kijelölve</translation>
     </message>
     <message>
         <source>deselected</source>
         <extracomment>The selection taken back.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kijelölés megszüntetve</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>A line cleared: how many balls of which colour (&quot;5 orange&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -401,118 +401,118 @@
     <message>
         <source>%1 cleared</source>
         <extracomment>Lines of balls that a drop completed, cleared without points: &quot;5 red&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 eltávolítva</translation>
     </message>
     <message>
         <source>multiplier %1</source>
         <extracomment>The right bar: the score multiplier.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>szorzó %1</translation>
     </message>
     <message>
         <source>%1 to %2</source>
         <extracomment>A ball moved: its colour, then the cell it went to.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ide: %2</translation>
     </message>
     <message>
         <source>no ball selected</source>
         <extracomment>The selected cell holds no ball (the selection stays where a moved ball was).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nincs kijelölt golyó</translation>
     </message>
     <message>
         <source>no path to %1</source>
         <extracomment>A move refused: balls wall the cell off from the selected ball.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nincs út ide: %1</translation>
     </message>
     <message numerus="yes">
         <source>%1 cleared, %n point(s)</source>
         <extracomment>Lines a move cleared (&quot;5 orange, 5 orange&quot;) and the points the move brought.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 eltávolítva, %n pont</numerusform>
         </translation>
     </message>
     <message>
         <source>Game over: score %1, place %2 in the Best Ever table</source>
-        <translation type="unfinished"></translation>
+        <translation>Vége a játéknak: pontszám %1, %2. hely a ranglistán</translation>
     </message>
     <message>
         <source>Game over: score %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vége a játéknak: pontszám %1</translation>
     </message>
     <message>
         <source>empty</source>
         <extracomment>One free cell in a row or column read out.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>üres</translation>
     </message>
     <message numerus="yes">
         <source>%n empty</source>
         <extracomment>A run of free cells in a row or column read out.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n üres</numerusform>
         </translation>
     </message>
     <message>
         <source>row %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. sor: %2</translation>
     </message>
     <message>
         <source>column %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. oszlop: %2</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <extracomment>How full the board is: &quot;42 balls, 58 free cells&quot;.</extracomment>
-        <translation type="unfinished">%1: %2 {1,?}</translation>
+        <translation>%1, %2</translation>
     </message>
     <message numerus="yes">
         <source>%n free cell(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n szabad mező</numerusform>
         </translation>
     </message>
     <message>
         <source>board cleared, 500 bonus points</source>
         <extracomment>A move cleared the last balls: a bonus, and new balls drop at once.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>üres a tábla, 500 bónuszpont</translation>
     </message>
     <message>
         <source>%1.</source>
         <extracomment>The board&apos;s count in the status: &quot;42 balls, 58 free cells.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <source>Shapes on the balls are shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Az alakzatok látszanak a golyókon.</translation>
     </message>
     <message>
         <source>Shapes on the balls are hidden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Az alakzatok rejtve vannak a golyókon.</translation>
     </message>
     <message>
         <source>board %1 percent full</source>
         <extracomment>The left bar: how full the board is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>a tábla %1 százalékig tele</translation>
     </message>
     <message>
         <source>playing</source>
         <extracomment>Play runs again (after a pause).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>játék folyamatban</translation>
     </message>
     <message>
         <source>paused</source>
         <extracomment>Play stopped by the pause button (or P).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>szüneteltetve</translation>
     </message>
     <message numerus="yes">
         <source>%n new ball(s): %1</source>
         <extracomment>The balls one drop brought: their count, then each ball&apos;s colour and cell.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n új golyó: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n ball(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n golyó</numerusform>
         </translation>
     </message>
 </context>
@@ -550,23 +550,23 @@
     </message>
     <message>
         <source>the name for your score of %1, place %2 in the Best Ever table</source>
-        <translation type="unfinished"></translation>
+        <translation>név az eredményéhez (%1 pont, %2. hely a ranglistán)</translation>
     </message>
     <message>
         <source>the name for your score of %1 in the Best Ever table</source>
-        <translation type="unfinished"></translation>
+        <translation>név az eredményéhez (%1 pont) a ranglistán</translation>
     </message>
     <message>
         <source>Orbalon: your score of %1 was not recorded: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Orbalon: az eredménye (%1 pont) nem lett rögzítve: %2</translation>
     </message>
     <message>
         <source>the game ended before you gave a name</source>
-        <translation type="unfinished"></translation>
+        <translation>a játék véget ért, mielőtt megadta volna a nevét</translation>
     </message>
     <message>
         <source>another copy of Orbalon is saving its results</source>
-        <translation type="unfinished"></translation>
+        <translation>az Orbalon egy másik példánya éppen menti az eredményeit</translation>
     </message>
 </context>
 <context>

@@ -44,8 +44,8 @@
     <message numerus="yes">
         <source>new game, %n ball(s) on the board</source>
         <extracomment>A new game has begun with this many balls on the board.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>新規ゲーム、盤面にボール %n 個</numerusform>
         </translation>
     </message>
 </context>
@@ -65,11 +65,11 @@
     </message>
     <message>
         <source>&quot;%1&quot; is a link made by another user, which is not followed</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」は他のユーザーが作成したリンクのため、たどりません</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」はフォルダーではありません</translation>
     </message>
     <message>
         <source>not a regular file</source>
@@ -101,11 +101,11 @@
     </message>
     <message>
         <source>its lock file &quot;%1&quot; cannot be opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ロックファイル「%1」を開けません：%2</translation>
     </message>
     <message>
         <source>its lock file &quot;%1&quot; cannot be locked: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ロックファイル「%1」をロックできません：%2</translation>
     </message>
 </context>
 <context>
@@ -263,30 +263,30 @@
     <message>
         <source>%1, walled off</source>
         <extracomment>A free cell that the selected ball cannot reach: &quot;row 4, column 5: empty, walled off&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1、到達不可</translation>
     </message>
     <message>
         <source>%1 row %2 column %3</source>
         <extracomment>One ball of a drop: its colour and its cell (&quot;red row 2 column 5&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 行 %3 列</translation>
     </message>
     <message>
         <source>%1 selected</source>
-        <translation type="unfinished"></translation>
+        <translation>%1を選択</translation>
     </message>
     <message>
         <source>empty cell selected</source>
-        <translation type="unfinished"></translation>
+        <translation>空きマスを選択</translation>
     </message>
     <message>
         <source>deselected</source>
         <extracomment>The selection taken back.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>選択解除</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>A line cleared: how many balls of which colour (&quot;5 orange&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%2 %1 個</translation>
     </message>
 </context>
 <context>
@@ -401,118 +401,118 @@
     <message>
         <source>%1 cleared</source>
         <extracomment>Lines of balls that a drop completed, cleared without points: &quot;5 red&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 を消去</translation>
     </message>
     <message>
         <source>multiplier %1</source>
         <extracomment>The right bar: the score multiplier.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>倍率 %1</translation>
     </message>
     <message>
         <source>%1 to %2</source>
         <extracomment>A ball moved: its colour, then the cell it went to.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 を %2 へ</translation>
     </message>
     <message>
         <source>no ball selected</source>
         <extracomment>The selected cell holds no ball (the selection stays where a moved ball was).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ボール未選択</translation>
     </message>
     <message>
         <source>no path to %1</source>
         <extracomment>A move refused: balls wall the cell off from the selected ball.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 への経路なし</translation>
     </message>
     <message numerus="yes">
         <source>%1 cleared, %n point(s)</source>
         <extracomment>Lines a move cleared (&quot;5 orange, 5 orange&quot;) and the points the move brought.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 を消去、%n 点</numerusform>
         </translation>
     </message>
     <message>
         <source>Game over: score %1, place %2 in the Best Ever table</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲームオーバー：スコア %1、歴代ベスト %2 位</translation>
     </message>
     <message>
         <source>Game over: score %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲームオーバー：スコア %1</translation>
     </message>
     <message>
         <source>empty</source>
         <extracomment>One free cell in a row or column read out.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>空き</translation>
     </message>
     <message numerus="yes">
         <source>%n empty</source>
         <extracomment>A run of free cells in a row or column read out.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>空き %n</numerusform>
         </translation>
     </message>
     <message>
         <source>row %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 行：%2</translation>
     </message>
     <message>
         <source>column %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 列：%2</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <extracomment>How full the board is: &quot;42 balls, 58 free cells&quot;.</extracomment>
-        <translation type="unfinished">%1：%2 {1,?}</translation>
+        <translation>%1、%2</translation>
     </message>
     <message numerus="yes">
         <source>%n free cell(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>空きマス %n</numerusform>
         </translation>
     </message>
     <message>
         <source>board cleared, 500 bonus points</source>
         <extracomment>A move cleared the last balls: a bonus, and new balls drop at once.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>盤面クリア、ボーナス 500 点</translation>
     </message>
     <message>
         <source>%1.</source>
         <extracomment>The board&apos;s count in the status: &quot;42 balls, 58 free cells.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1。</translation>
     </message>
     <message>
         <source>Shapes on the balls are shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>ボールに形の印を表示しています。</translation>
     </message>
     <message>
         <source>Shapes on the balls are hidden.</source>
-        <translation type="unfinished"></translation>
+        <translation>ボールの形の印を隠しています。</translation>
     </message>
     <message>
         <source>board %1 percent full</source>
         <extracomment>The left bar: how full the board is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>盤面使用率 %1%</translation>
     </message>
     <message>
         <source>playing</source>
         <extracomment>Play runs again (after a pause).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>プレイ中</translation>
     </message>
     <message>
         <source>paused</source>
         <extracomment>Play stopped by the pause button (or P).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>一時停止中</translation>
     </message>
     <message numerus="yes">
         <source>%n new ball(s): %1</source>
         <extracomment>The balls one drop brought: their count, then each ball&apos;s colour and cell.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>新しいボール %n 個：%1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n ball(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ボール %n 個</numerusform>
         </translation>
     </message>
 </context>
@@ -550,23 +550,23 @@
     </message>
     <message>
         <source>the name for your score of %1, place %2 in the Best Ever table</source>
-        <translation type="unfinished"></translation>
+        <translation>歴代ベスト %2 位のスコア %1 に付ける名前</translation>
     </message>
     <message>
         <source>the name for your score of %1 in the Best Ever table</source>
-        <translation type="unfinished"></translation>
+        <translation>歴代ベストのスコア %1 に付ける名前</translation>
     </message>
     <message>
         <source>Orbalon: your score of %1 was not recorded: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Orbalon：スコア %1 は記録されませんでした：%2</translation>
     </message>
     <message>
         <source>the game ended before you gave a name</source>
-        <translation type="unfinished"></translation>
+        <translation>名前を入力する前にゲームが終了しました</translation>
     </message>
     <message>
         <source>another copy of Orbalon is saving its results</source>
-        <translation type="unfinished"></translation>
+        <translation>別の Orbalon が結果を保存しています</translation>
     </message>
 </context>
 <context>

@@ -44,10 +44,10 @@
     <message numerus="yes">
         <source>new game, %n ball(s) on the board</source>
         <extracomment>A new game has begun with this many balls on the board.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>новая игра, на поле %n шар</numerusform>
+            <numerusform>новая игра, на поле %n шара</numerusform>
+            <numerusform>новая игра, на поле %n шаров</numerusform>
         </translation>
     </message>
 </context>
@@ -67,11 +67,11 @@
     </message>
     <message>
         <source>&quot;%1&quot; is a link made by another user, which is not followed</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» — ссылка другого пользователя, переход по ней не выполняется</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» — не папка</translation>
     </message>
     <message>
         <source>not a regular file</source>
@@ -103,11 +103,11 @@
     </message>
     <message>
         <source>its lock file &quot;%1&quot; cannot be opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>не удаётся открыть его файл блокировки «%1»: %2</translation>
     </message>
     <message>
         <source>its lock file &quot;%1&quot; cannot be locked: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>не удаётся заблокировать его файл блокировки «%1»: %2</translation>
     </message>
 </context>
 <context>
@@ -273,30 +273,30 @@
     <message>
         <source>%1, walled off</source>
         <extracomment>A free cell that the selected ball cannot reach: &quot;row 4, column 5: empty, walled off&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, недоступна</translation>
     </message>
     <message>
         <source>%1 row %2 column %3</source>
         <extracomment>One ball of a drop: its colour and its cell (&quot;red row 2 column 5&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 строка %2 столбец %3</translation>
     </message>
     <message>
         <source>%1 selected</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 выбран</translation>
     </message>
     <message>
         <source>empty cell selected</source>
-        <translation type="unfinished"></translation>
+        <translation>пустая клетка выбрана</translation>
     </message>
     <message>
         <source>deselected</source>
         <extracomment>The selection taken back.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>выбор снят</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>A line cleared: how many balls of which colour (&quot;5 orange&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%2 %1</translation>
     </message>
 </context>
 <context>
@@ -411,128 +411,128 @@
     <message>
         <source>%1 cleared</source>
         <extracomment>Lines of balls that a drop completed, cleared without points: &quot;5 red&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>исчезли: %1</translation>
     </message>
     <message>
         <source>multiplier %1</source>
         <extracomment>The right bar: the score multiplier.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>множитель %1</translation>
     </message>
     <message>
         <source>%1 to %2</source>
         <extracomment>A ball moved: its colour, then the cell it went to.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 на клетку %2</translation>
     </message>
     <message>
         <source>no ball selected</source>
         <extracomment>The selected cell holds no ball (the selection stays where a moved ball was).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>шар не выбран</translation>
     </message>
     <message>
         <source>no path to %1</source>
         <extracomment>A move refused: balls wall the cell off from the selected ball.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>нет пути на клетку %1</translation>
     </message>
     <message numerus="yes">
         <source>%1 cleared, %n point(s)</source>
         <extracomment>Lines a move cleared (&quot;5 orange, 5 orange&quot;) and the points the move brought.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>исчезли: %1, %n очко</numerusform>
+            <numerusform>исчезли: %1, %n очка</numerusform>
+            <numerusform>исчезли: %1, %n очков</numerusform>
         </translation>
     </message>
     <message>
         <source>Game over: score %1, place %2 in the Best Ever table</source>
-        <translation type="unfinished"></translation>
+        <translation>Конец игры: счёт %1, место %2 в таблице рекордов</translation>
     </message>
     <message>
         <source>Game over: score %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Конец игры: счёт %1</translation>
     </message>
     <message>
         <source>empty</source>
         <extracomment>One free cell in a row or column read out.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>пустая</translation>
     </message>
     <message numerus="yes">
         <source>%n empty</source>
         <extracomment>A run of free cells in a row or column read out.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n пустая</numerusform>
+            <numerusform>%n пустые</numerusform>
+            <numerusform>%n пустых</numerusform>
         </translation>
     </message>
     <message>
         <source>row %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>строка %1: %2</translation>
     </message>
     <message>
         <source>column %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>столбец %1: %2</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <extracomment>How full the board is: &quot;42 balls, 58 free cells&quot;.</extracomment>
-        <translation type="unfinished">%1: %2 {1,?}</translation>
+        <translation>%1, %2</translation>
     </message>
     <message numerus="yes">
         <source>%n free cell(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n свободная клетка</numerusform>
+            <numerusform>%n свободные клетки</numerusform>
+            <numerusform>%n свободных клеток</numerusform>
         </translation>
     </message>
     <message>
         <source>board cleared, 500 bonus points</source>
         <extracomment>A move cleared the last balls: a bonus, and new balls drop at once.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>поле очищено, бонус 500 очков</translation>
     </message>
     <message>
         <source>%1.</source>
         <extracomment>The board&apos;s count in the status: &quot;42 balls, 58 free cells.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <source>Shapes on the balls are shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Фигуры на шарах показаны.</translation>
     </message>
     <message>
         <source>Shapes on the balls are hidden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Фигуры на шарах скрыты.</translation>
     </message>
     <message>
         <source>board %1 percent full</source>
         <extracomment>The left bar: how full the board is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>поле заполнено на %1%</translation>
     </message>
     <message>
         <source>playing</source>
         <extracomment>Play runs again (after a pause).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>игра идёт</translation>
     </message>
     <message>
         <source>paused</source>
         <extracomment>Play stopped by the pause button (or P).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>пауза</translation>
     </message>
     <message numerus="yes">
         <source>%n new ball(s): %1</source>
         <extracomment>The balls one drop brought: their count, then each ball&apos;s colour and cell.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n новый шар: %1</numerusform>
+            <numerusform>%n новых шара: %1</numerusform>
+            <numerusform>%n новых шаров: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n ball(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n шар</numerusform>
+            <numerusform>%n шара</numerusform>
+            <numerusform>%n шаров</numerusform>
         </translation>
     </message>
 </context>
@@ -570,23 +570,23 @@
     </message>
     <message>
         <source>the name for your score of %1, place %2 in the Best Ever table</source>
-        <translation type="unfinished"></translation>
+        <translation>имя для Вашего результата %1, место %2 в таблице рекордов</translation>
     </message>
     <message>
         <source>the name for your score of %1 in the Best Ever table</source>
-        <translation type="unfinished"></translation>
+        <translation>имя для Вашего результата %1 в таблице рекордов</translation>
     </message>
     <message>
         <source>Orbalon: your score of %1 was not recorded: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Orbalon: Ваш результат (%1) не записан: %2</translation>
     </message>
     <message>
         <source>the game ended before you gave a name</source>
-        <translation type="unfinished"></translation>
+        <translation>игра закончилась до ввода имени</translation>
     </message>
     <message>
         <source>another copy of Orbalon is saving its results</source>
-        <translation type="unfinished"></translation>
+        <translation>другая копия Orbalon сохраняет свои результаты</translation>
     </message>
 </context>
 <context>

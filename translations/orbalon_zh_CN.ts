@@ -44,8 +44,8 @@
     <message numerus="yes">
         <source>new game, %n ball(s) on the board</source>
         <extracomment>A new game has begun with this many balls on the board.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>新游戏，棋盘上有 %n 个球</numerusform>
         </translation>
     </message>
 </context>
@@ -65,11 +65,11 @@
     </message>
     <message>
         <source>&quot;%1&quot; is a link made by another user, which is not followed</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”是其他用户创建的链接，不会跟随</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”不是文件夹</translation>
     </message>
     <message>
         <source>not a regular file</source>
@@ -101,11 +101,11 @@
     </message>
     <message>
         <source>its lock file &quot;%1&quot; cannot be opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开它的锁文件“%1”：%2</translation>
     </message>
     <message>
         <source>its lock file &quot;%1&quot; cannot be locked: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法锁定它的锁文件“%1”：%2</translation>
     </message>
 </context>
 <context>
@@ -263,30 +263,30 @@
     <message>
         <source>%1, walled off</source>
         <extracomment>A free cell that the selected ball cannot reach: &quot;row 4, column 5: empty, walled off&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1，无法到达</translation>
     </message>
     <message>
         <source>%1 row %2 column %3</source>
         <extracomment>One ball of a drop: its colour and its cell (&quot;red row 2 column 5&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 第 %2 行第 %3 列</translation>
     </message>
     <message>
         <source>%1 selected</source>
-        <translation type="unfinished"></translation>
+        <translation>已选中%1</translation>
     </message>
     <message>
         <source>empty cell selected</source>
-        <translation type="unfinished"></translation>
+        <translation>已选中空格子</translation>
     </message>
     <message>
         <source>deselected</source>
         <extracomment>The selection taken back.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>已取消选中</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>A line cleared: how many balls of which colour (&quot;5 orange&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%2 %1 个</translation>
     </message>
 </context>
 <context>
@@ -401,118 +401,118 @@
     <message>
         <source>%1 cleared</source>
         <extracomment>Lines of balls that a drop completed, cleared without points: &quot;5 red&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>消除 %1</translation>
     </message>
     <message>
         <source>multiplier %1</source>
         <extracomment>The right bar: the score multiplier.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>倍率 %1</translation>
     </message>
     <message>
         <source>%1 to %2</source>
         <extracomment>A ball moved: its colour, then the cell it went to.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 移到 %2</translation>
     </message>
     <message>
         <source>no ball selected</source>
         <extracomment>The selected cell holds no ball (the selection stays where a moved ball was).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>未选中球</translation>
     </message>
     <message>
         <source>no path to %1</source>
         <extracomment>A move refused: balls wall the cell off from the selected ball.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法到达 %1</translation>
     </message>
     <message numerus="yes">
         <source>%1 cleared, %n point(s)</source>
         <extracomment>Lines a move cleared (&quot;5 orange, 5 orange&quot;) and the points the move brought.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>消除 %1，%n 分</numerusform>
         </translation>
     </message>
     <message>
         <source>Game over: score %1, place %2 in the Best Ever table</source>
-        <translation type="unfinished"></translation>
+        <translation>游戏结束：得分 %1，最佳记录第 %2 名</translation>
     </message>
     <message>
         <source>Game over: score %1</source>
-        <translation type="unfinished"></translation>
+        <translation>游戏结束：得分 %1</translation>
     </message>
     <message>
         <source>empty</source>
         <extracomment>One free cell in a row or column read out.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>空</translation>
     </message>
     <message numerus="yes">
         <source>%n empty</source>
         <extracomment>A run of free cells in a row or column read out.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>空 %n 格</numerusform>
         </translation>
     </message>
     <message>
         <source>row %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 行：%2</translation>
     </message>
     <message>
         <source>column %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 列：%2</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <extracomment>How full the board is: &quot;42 balls, 58 free cells&quot;.</extracomment>
-        <translation type="unfinished">%1：%2 {1,?}</translation>
+        <translation>%1，%2</translation>
     </message>
     <message numerus="yes">
         <source>%n free cell(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 个空格子</numerusform>
         </translation>
     </message>
     <message>
         <source>board cleared, 500 bonus points</source>
         <extracomment>A move cleared the last balls: a bonus, and new balls drop at once.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>棋盘已清空，奖励 500 分</translation>
     </message>
     <message>
         <source>%1.</source>
         <extracomment>The board&apos;s count in the status: &quot;42 balls, 58 free cells.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1。</translation>
     </message>
     <message>
         <source>Shapes on the balls are shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>已显示球上的形状。</translation>
     </message>
     <message>
         <source>Shapes on the balls are hidden.</source>
-        <translation type="unfinished"></translation>
+        <translation>已隐藏球上的形状。</translation>
     </message>
     <message>
         <source>board %1 percent full</source>
         <extracomment>The left bar: how full the board is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>棋盘占用 %1%</translation>
     </message>
     <message>
         <source>playing</source>
         <extracomment>Play runs again (after a pause).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>游戏进行中</translation>
     </message>
     <message>
         <source>paused</source>
         <extracomment>Play stopped by the pause button (or P).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>已暂停</translation>
     </message>
     <message numerus="yes">
         <source>%n new ball(s): %1</source>
         <extracomment>The balls one drop brought: their count, then each ball&apos;s colour and cell.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 个新球：%1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n ball(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 个球</numerusform>
         </translation>
     </message>
 </context>
@@ -550,23 +550,23 @@
     </message>
     <message>
         <source>the name for your score of %1, place %2 in the Best Ever table</source>
-        <translation type="unfinished"></translation>
+        <translation>您的得分 %1（最佳记录第 %2 名）的名字</translation>
     </message>
     <message>
         <source>the name for your score of %1 in the Best Ever table</source>
-        <translation type="unfinished"></translation>
+        <translation>您在最佳记录中的得分 %1 的名字</translation>
     </message>
     <message>
         <source>Orbalon: your score of %1 was not recorded: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Orbalon：您的得分 %1 未能记录：%2</translation>
     </message>
     <message>
         <source>the game ended before you gave a name</source>
-        <translation type="unfinished"></translation>
+        <translation>您输入名字之前游戏已结束</translation>
     </message>
     <message>
         <source>another copy of Orbalon is saving its results</source>
-        <translation type="unfinished"></translation>
+        <translation>另一个 Orbalon 实例正在保存成绩</translation>
     </message>
 </context>
 <context>

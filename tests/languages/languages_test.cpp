@@ -57,8 +57,44 @@ const LanguageCase German
     = {"German", {"de-DE", "de"},        "de",         "Bestenliste", "Zeile 1, Spalte 1: leer",
        "Pause",  "Neues Spiel starten?", "Bestätigen", "&Ja",         "&Nein"};
 
+// Other scripts, right to left among them, with Qt's own words for the prompt's buttons.
+const LanguageCase Japanese = {"Japanese",
+                               {"ja-JP", "ja"},
+                               "ja",
+                               "歴代ベスト",
+                               "1 行 1 列：空き",
+                               "一時停止",
+                               "新しいゲームを始めますか？",
+                               "確認",
+                               "はい(&Y)",
+                               "いいえ(&N)"};
+const LanguageCase Chinese
+    = {"Chinese", {"zh-Hans-CN", "zh-CN"}, "zh_CN", "最佳记录", "第 1 行，第 1 列：空",
+       "暂停",    "开始新游戏？",          "确认",  "是(&Y)",   "否(&N)"};
+const LanguageCase Russian = {"Russian",
+                              {"ru-RU", "ru"},
+                              "ru",
+                              "Рекорды",
+                              "строка 1, столбец 1: пустая",
+                              "Пауза",
+                              "Начать новую игру?",
+                              "Подтверждение",
+                              "&Да",
+                              "&Нет"};
+const LanguageCase Arabic
+    = {"Arabic",     {"ar-EG", "ar"},     "ar",    "أفضل النتائج", "الصف 1، العمود 1: فارغة",
+       "إيقاف مؤقت", "أتبدأ لعبة جديدة؟", "تأكيد", "&نعم",         "&لا"};
+const LanguageCase Hebrew
+    = {"Hebrew", {"he-IL", "he"},    "he",    "טבלת שיאים", "שורה 1, עמודה 1: ריקה",
+       "השהיה",  "להתחיל משחק חדש?", "אישור", "&כן",        "&לא"};
+
 const LanguageCase LanguageCases[] = {
     German,
+    Japanese,
+    Chinese,
+    Russian,
+    Arabic,
+    Hebrew,
     Like(German, "German of Austria, found as German", {"de-AT"}),
     Like(German, "an unknown language before German", {"xx-YY", "de"}),
     Like(English, "English before German", {"en-US", "en", "de-DE"}),
