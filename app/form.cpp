@@ -197,7 +197,7 @@ void TMainForm::ActionNewGameExecute(QObject *) {
     FocusBoardFromPanels();
     PanelBestEver->hide();
     PanelGameOver->hide();
-    PanelGameOver->setAccessibleName(QStringLiteral("Game Over"));
+    PanelGameOver->setAccessibleName(QCoreApplication::translate("App", "Game Over"));
     Running = true;
     // The pause button's picture is only its look: a picture that will not change must not
     // leave the new game half made.
@@ -208,7 +208,8 @@ void TMainForm::ActionNewGameExecute(QObject *) {
     GameStartTick = Clock().GetTickCount();
     MoveBonus = 0;
     BonusTotal = 0;
-    LastMoveReport = QStringLiteral("new game");
+    //: The last move, for a screen reader, before the first move of a game.
+    LastMoveReport = QCoreApplication::translate("App", "new game");
     LastDropReport.clear();
     ScoredMoves = 0;
     AvgMoveTime = 5000;
@@ -227,8 +228,9 @@ void TMainForm::ActionNewGameExecute(QObject *) {
     DropLinesTold.clear();
     Told.clear();
     ToldKoef = Koef;
+    const int32_t balls = 100 - CountFreeCells();
     //: A new game has begun with this many balls on the board.
-    Tell(tr("new game, %n ball(s) on the board", nullptr, 100 - CountFreeCells()));
+    Tell(QCoreApplication::translate("App", "new game, %n ball(s) on the board", nullptr, balls));
     Timer1->SetEnabled(true);
     Timer1->SetInterval(5000);
     Running = true;

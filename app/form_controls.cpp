@@ -120,9 +120,12 @@ void TMainForm::CreateControls() {
     SetColours(LabelKoef, clPurple, clWindow(), true);
     // The three labels show bare numbers; a screen reader says what they are. (The bonus label's
     // caption already says it.)
-    LabelRes->SetNamePrefix(QStringLiteral("Score "));
-    LabelMax->SetNamePrefix(QStringLiteral("Best "));
-    LabelKoef->SetNamePrefix(QStringLiteral("Multiplier "));
+    //: The score label, for a screen reader; %1 is the number it shows.
+    LabelRes->SetNamePattern(QCoreApplication::translate("App", "Score %1"));
+    //: The best score's label, for a screen reader; %1 is the number it shows.
+    LabelMax->SetNamePattern(QCoreApplication::translate("App", "Best %1"));
+    //: The multiplier's label, for a screen reader; %1 is what it shows ("x 2").
+    LabelKoef->SetNamePattern(QCoreApplication::translate("App", "Multiplier %1"));
 
     SpeedButtonGonzalez
         = Place(new TSpeedButton(this), "SpeedButtonGonzalez", {264, 456, 39, 38}, false);
@@ -149,7 +152,9 @@ void TMainForm::CreateControls() {
         PanelBestEverEnter(sender);
     };
 
-    Label7 = MakeLabel(PanelBestEver, "Label7", {151, 5, 113, 29}, "Best Ever", true, true);
+    Label7 = MakeLabel(PanelBestEver, "Label7", {151, 5, 113, 29},
+                       //: The heading of the table of best results.
+                       QCoreApplication::translate("App", "Best Ever"), true, true);
     Label7->setFont(SansFont(24, true));
 
     StringGridResults = Place(new TStringGrid(2, 15, PanelBestEver), "StringGridResults",
@@ -167,7 +172,7 @@ void TMainForm::CreateControls() {
     // the focus. It lies under the table, which covers it whole, so nothing of it shows; the
     // table itself takes the focus only by a click, and a reader finds the list in its place.
     BestEverList = Place(new TListBox(PanelBestEver), "BestEverList", {35, 42, 350, 379}, true);
-    BestEverList->setAccessibleName(QStringLiteral("Best Ever"));
+    BestEverList->setAccessibleName(QCoreApplication::translate("App", "Best Ever"));
     BestEverList->stackUnder(StringGridResults);
     BestEverList->OnKeyDown = [this](TListBox *sender, QKeyEvent *key) {
         BestEverListKeyDown(sender, key);
@@ -176,14 +181,15 @@ void TMainForm::CreateControls() {
     // lists its hidden header cells.
     StringGridResults->setFocusPolicy(Qt::ClickFocus);
     KeepOutOfAccessibleTree(StringGridResults);
-    PanelBestEver->setAccessibleName(QStringLiteral("Best Ever"));
+    PanelBestEver->setAccessibleName(QCoreApplication::translate("App", "Best Ever"));
 
     PanelGameOver = Place(new TPanel(this), "PanelGameOver", {98, 82, 233, 199}, true);
     PanelGameOver->setFont(SansFont(24, true));
-    PanelGameOver->setAccessibleName(QStringLiteral("Game Over"));
+    PanelGameOver->setAccessibleName(QCoreApplication::translate("App", "Game Over"));
     SetColours(PanelGameOver, clWindowText(), clBtnFace(), true);
 
-    Label6 = MakeLabel(PanelGameOver, "Label6", {50, 21, 133, 29}, "Game Over", true, true);
+    Label6 = MakeLabel(PanelGameOver, "Label6", {50, 21, 133, 29},
+                       QCoreApplication::translate("App", "Game Over"), true, true);
 
     Image1 = Place(new TImage(PanelGameOver), "Image1", {12, 151, 209, 33}, true);
     Image1->SetPicture(TransparentByLowerLeft(Pictures::Signature(density)));
@@ -193,7 +199,8 @@ void TMainForm::CreateControls() {
         Image1Click(sender);
     };
 
-    ActionNewGame = new TAction(QStringLiteral("New Game"), this);
+    //: The button on the game-over panel.
+    ActionNewGame = new TAction(QCoreApplication::translate("App", "New Game"), this);
     ActionNewGame->setObjectName(QStringLiteral("ActionNewGame"));
     ActionNewGame->OnExecute = [this](QObject *sender) {
         ActionNewGameExecute(sender);
@@ -203,7 +210,7 @@ void TMainForm::CreateControls() {
     ActionShowResults->OnExecute = [this](QObject *sender) {
         ActionShowResultsExecute(sender);
     };
-    ActionAbout = new TAction(QStringLiteral("About"), this);
+    ActionAbout = new TAction(QCoreApplication::translate("App", "About"), this);
     ActionAbout->setObjectName(QStringLiteral("ActionAbout"));
 
     BitBtnNewGame = Place(new TBitBtn(PanelGameOver), "BitBtnNewGame", {40, 65, 153, 73}, true);

@@ -4,10 +4,13 @@
 
 // Orbalon: the entry. Sets the application title, creates the main window, runs the event loop.
 
+#include "app/languages.h"
 #include "app/main_form.h"
 #include "platform/application.h"
 #include "platform/system.h"
 #include "results/results_folder.h"
+
+#include <QLocale>
 
 #include <cstdio>
 #include <cstdlib>
@@ -35,6 +38,7 @@ int main(int argc, char **argv) {
         return 2;
     }
     TApplication app(argc, argv);
+    InstallPlayersLanguage(app, QLocale::system().uiLanguages());
     // The title the shell shows. No display name is set: Qt would append it to every caption.
     TApplication::setApplicationName(QStringLiteral("Orbalon"));
     // Lets the desktop match the window with the installed desktop entry and its icon.

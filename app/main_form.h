@@ -19,6 +19,7 @@
 #include "platform/rect.h"
 #include "platform/timer.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
@@ -111,7 +112,8 @@ public:
     uint32_t BonusTotal = 0;
     int32_t BestScore = 0;
     int32_t LowestBest = 0;
-    QString PlayerName = QStringLiteral("Your Name Please");
+    //: The name the dialog for a new best result offers at first.
+    QString PlayerName = QCoreApplication::translate("Results", "Your Name Please");
     // The player confirmed a name in the name dialog in this run.
     bool NameGiven = false;
     bool LabelsSwapped = false;

@@ -191,6 +191,7 @@ struct Program {
     QString binary;
     QString title; // the window's caption, matched whole
     QStringList arguments = {};
+    QStringList environment = {}; // added to the display's, e.g. the player's language
 };
 
 // A running copy of a program in a folder of its own (the game keeps "Results.txt" beside its
@@ -207,9 +208,11 @@ public:
         QFile::setPermissions(folder_.filePath(QStringLiteral("runtime")),
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner
                                   | QFileDevice::ExeOwner);
-        const QStringList env
-            = {QStringLiteral("DISPLAY=") + display.Name(), QStringLiteral("QT_QPA_PLATFORM=xcb"),
-               QStringLiteral("XDG_RUNTIME_DIR=") + folder_.filePath(QStringLiteral("runtime"))};
+        const QStringList env = QStringList{QStringLiteral("DISPLAY=") + display.Name(),
+                                            QStringLiteral("QT_QPA_PLATFORM=xcb"),
+                                            QStringLiteral("XDG_RUNTIME_DIR=")
+                                                + folder_.filePath(QStringLiteral("runtime"))}
+                                + program.environment;
         watch.Drain();
         const auto start = Clock::now();
         pid_ = Spawn(QStringList{copy} + program.arguments, env, true);
@@ -437,6 +440,17 @@ void MeasureFromOutside(int runs) {
                               QStringLiteral("OrbMinimalWindow"),
                               {QStringLiteral("--text")}};
     StartUpAndMemory(game, display, watch, runs);
+    // The player's language: the translations loaded at start against none at all.
+    const auto inLanguage = [&game](const char *label, const char *lang) {
+        Program program = game;
+        program.label = label;
+        program.environment
+            = {QStringLiteral("LANG=") + QLatin1String(lang), QStringLiteral("LANGUAGE="),
+               QStringLiteral("LC_ALL="), QStringLiteral("LC_MESSAGES=")};
+        return program;
+    };
+    StartUpAndMemory(inLanguage("  LANG=C", "C"), display, watch, runs);
+    StartUpAndMemory(inLanguage("  LANG=de_DE.UTF-8", "de_DE.UTF-8"), display, watch, runs);
     StartUpAndMemory(minimal, display, watch, runs);
     StartUpAndMemory(minimalText, display, watch, runs);
     MoveOnScreen(game, display, watch, 8, 12);

@@ -23,18 +23,18 @@ void Rename(QWidget *widget, const QString &name) {
 void TMainForm::UpdateCellName(int32_t Index) {
     const TCell &cell = Field[CellX(Index)][CellY(Index)];
     const bool selected = Index == SourceIndex;
-    QString name = QString::fromStdString(CellName(Index, cell.Value, selected));
+    QString name = QString::fromStdString(CellName(Index, cell.Value, selected, PlayersWords));
     // While a ball is selected, a free cell it cannot reach says so before a move is tried.
     if (cell.Value < 1 && SourceIndex >= 0 && !selected && IsOccupied(SourceIndex)
         && !CanReach(SourceIndex, Index))
         //: A free cell that the selected ball cannot reach: "row 4, column 5: empty, walled off".
-        name = tr("%1, walled off").arg(name);
+        name = QCoreApplication::translate("Board", "%1, walled off").arg(name);
     Rename(cell.Button, name);
 }
 
 void TMainForm::UpdateNextBallName(int32_t Slot) {
     const TCell &slot = NextBalls[Slot];
-    Rename(slot.Button, QString::fromStdString(NextBallName(Slot, slot.Value)));
+    Rename(slot.Button, QString::fromStdString(NextBallName(Slot, slot.Value, PlayersWords)));
 }
 
 // The pause button's picture is copied from one of the two hidden buttons, so a copy shares the
@@ -42,13 +42,17 @@ void TMainForm::UpdateNextBallName(int32_t Slot) {
 void TMainForm::UpdatePauseName() {
     const bool paused = BitBtnPause->HasGlyph()
                         && BitBtnPause->Glyph().cacheKey() == SpeedButtonVucko->Glyph().cacheKey();
-    Rename(BitBtnPause, paused ? QStringLiteral("Resume") : QStringLiteral("Pause"));
+    //: The pause button, for a screen reader: what a press does.
+    Rename(BitBtnPause, paused ? QCoreApplication::translate("Board", "Resume", "a button")
+                               : QCoreApplication::translate("Board", "Pause", "a button"));
 }
 
 // The names follow the pictures the steps show, which change only with the level (track_bar.cpp).
 void TMainForm::UpdateTrackNames() {
-    const QString track = QString::fromStdString(TrackName(TrackLevel, TrackAbove));
+    const QString track = QString::fromStdString(TrackName(TrackLevel, TrackAbove, PlayersWords));
     Rename(PanelTrackBar, track);
     for (int i = 1; i <= 10; ++i)
-        Rename(TrackButtons[i].Button, track + QStringLiteral(", step ") + QString::number(i));
+        //: One step of the track bar; %1 is what the whole bar says, %2 the step, 1 to 10.
+        Rename(TrackButtons[i].Button,
+               QCoreApplication::translate("Board", "%1, step %2").arg(track).arg(i));
 }

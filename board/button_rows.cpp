@@ -9,6 +9,7 @@
 // the keys put it away again and bring the focus back.
 
 #include "app/main_form.h"
+#include "platform/words.h"
 
 #include <QKeyEvent>
 
@@ -165,11 +166,22 @@ void TMainForm::FillBestEverList() {
         const QString name = StringGridResults->Cell(1, row);
         if (score.isEmpty() && name.isEmpty())
             continue;
-        rows << (name.isEmpty() ? QStringLiteral("%1 points").arg(score)
-                                : QStringLiteral("%1 points: %2").arg(score, name));
+        // The score as the table shows it; its number picks the plural form (a score that is
+        // not a number, from a hand-edited file, takes the form of 0).
+        const int points = score.toInt();
+        // Filled by number in one pass: a language's form for one or two points may say the
+        // number in words and leave out %1, and a name may hold a "%1" of its own.
+        //: A row of the Best Ever table, for a screen reader; %1 is the score.
+        rows << QString::fromStdString(
+            Fill((name.isEmpty()
+                      ? QCoreApplication::translate("Board", "%1 points", nullptr, points)
+                      //: A row of the Best Ever table; %1 is the score, %2 the name.
+                      : QCoreApplication::translate("Board", "%1 points: %2", nullptr, points))
+                     .toStdString(),
+                 {score.toStdString(), name.toStdString()}));
     }
     if (rows.isEmpty())
-        rows << QStringLiteral("no results yet");
+        rows << QCoreApplication::translate("Board", "no results yet");
     QStringList shown;
     for (int i = 0; i < BestEverList->count(); ++i)
         shown << BestEverList->item(i)->text();

@@ -68,7 +68,10 @@ void TMainForm::ShowCellInfo(int32_t Index) {
     Label2->SetCaption(QString::number(CellX(T)));
     Label3->SetCaption(QString::number(CellY(T)));
     if (Index != T)
-        Dialogs().ShowMessage(QStringLiteral("Greska polje %1 ima broj %2").arg(Index).arg(T));
+        //: "Error: cell %1 holds the number %2" (a cell's button names another cell); the
+        //: designed text is Serbian.
+        Dialogs().ShowMessage(
+            QCoreApplication::translate("Board", "Greska polje %1 ima broj %2").arg(Index).arg(T));
 }
 
 TValueGrid TMainForm::Values() const {

@@ -68,10 +68,10 @@ void TMainForm::DropBalls() {
             LastDropReport.clear();
             FinishDropTold(); // an earlier drop of the same event is told on its own
         }
-        LastDropReport << QString::fromStdString(DropText(slot.Value, j));
+        LastDropReport << QString::fromStdString(DropText(slot.Value, j, PlayersWords));
         //: One ball of a drop: its colour and its cell ("red row 2 column 5").
-        DropCellsTold << tr("%1 row %2 column %3")
-                             .arg(QString::fromStdString(BallColourName(slot.Value)))
+        DropCellsTold << QCoreApplication::translate("Board", "%1 row %2 column %3")
+                             .arg(QString::fromStdString(BallColourName(slot.Value, PlayersWords)))
                              .arg(CellY(j))
                              .arg(CellX(j));
         if (DropCellsTold.size() == 1)

@@ -28,9 +28,10 @@ void TMainForm::FieldButtonClick(QObject *Sender) {
     } else if (SourceIndex < 0 || IsOccupied(i)) {
         SetSourceIndex(i);
         DestIndex = -1;
-        Tell(IsOccupied(i) ? tr("%1 selected").arg(QString::fromStdString(BallName(CellValue(i))))
+        Tell(IsOccupied(i) ? QCoreApplication::translate("Board", "%1 selected")
+                                 .arg(QString::fromStdString(BallName(CellValue(i), PlayersWords)))
                            //: A free cell selected: the next free cell clicked moves nothing.
-                           : tr("empty cell selected"));
+                           : QCoreApplication::translate("Board", "empty cell selected"));
     } else {
         DestIndex = i;
         if (!MoveBall(SourceIndex, i))
@@ -48,7 +49,7 @@ void TMainForm::Deselect() {
     SetSourceIndex(-1);
     CurrentButton = nullptr;
     //: The selection taken back.
-    Tell(tr("deselected"));
+    Tell(QCoreApplication::translate("Board", "deselected"));
 }
 
 // A drag that begins on a free cell is accepted nowhere.

@@ -73,8 +73,9 @@ bool TMainForm::CheckLines(int32_t Index, bool Scoring) {
             continue;
         ReportLine(s.line.Count, colour, Scoring);
         //: A line cleared: how many balls of which colour ("5 orange").
-        cleared
-            << tr("%1 %2").arg(s.line.Count).arg(QString::fromStdString(BallColourName(colour)));
+        cleared << QCoreApplication::translate("Board", "%1 %2")
+                       .arg(s.line.Count)
+                       .arg(QString::fromStdString(BallColourName(colour, PlayersWords)));
         for (int32_t k = 0; k < s.line.Count; ++k)
             ClearButton(LineCellX(s.line, s.kind, k), LineCellY(s.line, s.kind, k));
         if (Scoring)

@@ -24,7 +24,8 @@ bool TMainForm::MoveBall(int32_t Source, int32_t Target) {
         TellNoMove(Source, Target);
         return false;
     }
-    LastMoveReport = QString::fromStdString(MoveText(CellValue(Source), Source, Target));
+    LastMoveReport
+        = QString::fromStdString(MoveText(CellValue(Source), Source, Target, PlayersWords));
     TBitBtn *from = ButtonWithIndex(Source);
     TBitBtn *to = ButtonWithIndex(Target);
     RetryPictureThenPassErrorOn(QStringLiteral("xxx7"), [from, to] {

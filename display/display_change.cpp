@@ -217,10 +217,14 @@ void TOrbDisplayChange::CheckDisplay() {
     if (now.Width == design.Width && now.Height == design.Height)
         return;
 
-    const QString message = QStringLiteral("DISPLAY CHANGE\r") + QString::number(design.Width)
-                            + QStringLiteral(" x ") + QString::number(design.Height)
-                            + QStringLiteral(" => ") + QString::number(now.Width)
-                            + QStringLiteral(" x ") + QString::number(now.Height);
+    //: The screen's size changed and the window is laid out anew: the old size, then the new
+    //: one, in pixels; \r breaks the line.
+    const QString message
+        = QCoreApplication::translate("Display", "DISPLAY CHANGE\r%1 x %2 => %3 x %4")
+              .arg(design.Width)
+              .arg(design.Height)
+              .arg(now.Width)
+              .arg(now.Height);
     ShowDisplayMessage(message);
     bool canResize = true;
     if (BeforeDisplayChange)

@@ -19,11 +19,11 @@
 
 namespace {
 QString Colour(int32_t Value) {
-    return QString::fromStdString(BallColourName(Value));
+    return QString::fromStdString(BallColourName(Value, PlayersWords));
 }
 
 QString Place(int32_t Index) {
-    return QString::fromStdString(PlaceName(Index));
+    return QString::fromStdString(PlaceName(Index, PlayersWords));
 }
 
 // The rows the Best Ever table shows.
@@ -44,12 +44,14 @@ void TMainForm::Tell(const QString &Sentence) {
 void TMainForm::FinishDropTold() {
     if (DropCellsTold.isEmpty())
         return;
+    const auto dropped = static_cast<int>(DropCellsTold.size());
     //: The balls one drop brought: their count, then each ball's colour and cell.
-    Told << tr("%n new ball(s): %1", nullptr, static_cast<int>(DropCellsTold.size()))
+    Told << QCoreApplication::translate("Game", "%n new ball(s): %1", nullptr, dropped)
                 .arg(DropCellsTold.join(QStringLiteral(", ")));
     if (!DropLinesTold.isEmpty())
         //: Lines of balls that a drop completed, cleared without points: "5 red".
-        Told << tr("%1 cleared").arg(DropLinesTold.join(QStringLiteral(", ")));
+        Told << QCoreApplication::translate("Game", "%1 cleared")
+                    .arg(DropLinesTold.join(QStringLiteral(", ")));
     DropCellsTold.clear();
     DropLinesTold.clear();
 }
@@ -59,7 +61,7 @@ void TMainForm::TellNow() {
     FinishDropTold();
     if (Koef != ToldKoef && !GameOver && !Told.isEmpty()) {
         ToldKoef = Koef;
-        Told << tr("multiplier %1").arg(Koef);
+        Told << QCoreApplication::translate("Game", "multiplier %1").arg(Koef);
     }
     UpdateCellNames();
     if (StatusReport && !Told.isEmpty())
@@ -69,16 +71,16 @@ void TMainForm::TellNow() {
 
 void TMainForm::TellMove(int32_t Value, int32_t Target) {
     //: A ball moved: its colour, then the cell it went to.
-    Tell(tr("%1 to %2").arg(Colour(Value), Place(Target)));
+    Tell(QCoreApplication::translate("Game", "%1 to %2").arg(Colour(Value), Place(Target)));
 }
 
 void TMainForm::TellNoMove(int32_t Source, int32_t Target) {
     if (CellValue(Source) < 1)
         //: The selected cell holds no ball (the selection stays where a moved ball was).
-        Tell(tr("no ball selected"));
+        Tell(QCoreApplication::translate("Game", "no ball selected"));
     else
         //: A move refused: balls wall the cell off from the selected ball.
-        Tell(tr("no path to %1").arg(Place(Target)));
+        Tell(QCoreApplication::translate("Game", "no path to %1").arg(Place(Target)));
 }
 
 void TMainForm::TellLines(const QStringList &Lines, bool Scoring, int32_t Points) {
@@ -89,7 +91,8 @@ void TMainForm::TellLines(const QStringList &Lines, bool Scoring, int32_t Points
         return;
     }
     //: Lines a move cleared ("5 orange, 5 orange") and the points the move brought.
-    Tell(tr("%1 cleared, %n point(s)", nullptr, Points).arg(Lines.join(QStringLiteral(", "))));
+    Tell(QCoreApplication::translate("Game", "%1 cleared, %n point(s)", nullptr, Points)
+             .arg(Lines.join(QStringLiteral(", "))));
 }
 
 int32_t TMainForm::PlaceInTable() {
@@ -112,9 +115,11 @@ int32_t TMainForm::PlaceInTable() {
 void TMainForm::TellGameOver() {
     const int32_t place = PlaceInTable();
     const QString over
-        = place > 0
-              ? tr("Game over: score %1, place %2 in the Best Ever table").arg(Score).arg(place)
-              : tr("Game over: score %1").arg(Score);
+        = place > 0 ? QCoreApplication::translate(
+                          "Game", "Game over: score %1, place %2 in the Best Ever table")
+                          .arg(Score)
+                          .arg(place)
+                    : QCoreApplication::translate("Game", "Game over: score %1").arg(Score);
     FinishDropTold(); // the drop that filled the board came first
     Tell(over);
     // Before the name dialog, whose window a reader reads next. A reader stops speaking for a
@@ -129,10 +134,10 @@ void TMainForm::TellLineOfCells(int32_t Index, bool Row) {
     const auto endRun = [&] {
         if (empty == 1)
             //: One free cell in a row or column read out.
-            cells << tr("empty");
+            cells << QCoreApplication::translate("Game", "empty");
         else if (empty > 1)
             //: A run of free cells in a row or column read out.
-            cells << tr("%n empty", nullptr, empty);
+            cells << QCoreApplication::translate("Game", "%n empty", nullptr, empty);
         empty = 0;
     };
     for (int32_t k = 1; k <= 10; ++k) {
@@ -147,16 +152,18 @@ void TMainForm::TellLineOfCells(int32_t Index, bool Row) {
     endRun();
     const QString line = cells.join(QStringLiteral(", "));
     if (Row)
-        Tell(tr("row %1: %2").arg(CellY(Index)).arg(line));
+        Tell(QCoreApplication::translate("Game", "row %1: %2").arg(CellY(Index)).arg(line));
     else
-        Tell(tr("column %1: %2").arg(CellX(Index)).arg(line));
+        Tell(QCoreApplication::translate("Game", "column %1: %2").arg(CellX(Index)).arg(line));
 }
 
 QString TMainForm::CountsText() {
     const int32_t free = CountFreeCells();
+    const int32_t balls = 100 - free;
     //: How full the board is: "42 balls, 58 free cells".
-    return tr("%1, %2").arg(tr("%n ball(s)", nullptr, 100 - free),
-                            tr("%n free cell(s)", nullptr, free));
+    return QCoreApplication::translate("Game", "%1, %2")
+        .arg(QCoreApplication::translate("Game", "%n ball(s)", nullptr, balls),
+             QCoreApplication::translate("Game", "%n free cell(s)", nullptr, free));
 }
 
 void TMainForm::TellCounts() {

@@ -62,7 +62,7 @@ void TMainForm::FieldButtonOrgMouseUp(TBitBtn *Sender, Qt::MouseButton Button) {
 
 void TMainForm::AskNewGame() {
     // The drop timer keeps running while the prompt is open: balls may drop meanwhile.
-    const bool yes = Dialogs().ConfirmYesNo(QStringLiteral("Start New Game?"));
+    const bool yes = Dialogs().ConfirmYesNo(QCoreApplication::translate("Game", "Start New Game?"));
     RestoreHiddenCells();
     if (yes) {
         // The score so far may be recorded even though the game has not ended.

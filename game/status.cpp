@@ -16,7 +16,8 @@ void TMainForm::UpdateStatus() {
     const TPace pace = PaceFor(free, Running, Timer1->Interval());
     Koef = pace.Koef;
     NewBallCount = pace.NewBallCount;
-    LabelKoef->SetCaption(QStringLiteral("x ") + QString::number(Koef));
+    //: The multiplier label; %1 is the multiplier, e.g. "x 2".
+    LabelKoef->SetCaption(QCoreApplication::translate("Game", "x %1").arg(Koef));
 
     // The tick difference is modular: across a wrap of the 32-bit counter it is still the time
     // that has passed, never a negative number.
@@ -34,13 +35,14 @@ void TMainForm::UpdateStatus() {
         Score = CheckedAdd(Score, 500);
         BonusTotal = CheckedAddU(BonusTotal, 500);
         //: A move cleared the last balls: a bonus, and new balls drop at once.
-        Tell(tr("board cleared, 500 bonus points"));
+        Tell(QCoreApplication::translate("Game", "board cleared, 500 bonus points"));
         DropBalls();
     } else if (free <= 0) {
         EndGame();
     }
 
-    LabelAvarage->SetCaption(QStringLiteral("Bonus ") + QString::number(BonusTotal));
+    //: The label of the time bonus earned so far.
+    LabelAvarage->SetCaption(QCoreApplication::translate("Game", "Bonus %1").arg(BonusTotal));
     UpdateTrackBar(Score);
     UpdateStatusReport();
 }

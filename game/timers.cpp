@@ -41,7 +41,7 @@ void TMainForm::Timer2Timer(QObject *) {
     UpdateStatusReport();
     if (wasPaused && !GameOver)
         //: Play runs again (after a pause).
-        Tell(tr("playing"));
+        Tell(QCoreApplication::translate("Game", "playing"));
 }
 
 void TMainForm::BitBtnPauseClick(QObject *Sender) {
@@ -60,13 +60,13 @@ void TMainForm::BitBtnPauseClick(QObject *Sender) {
         Running = false;
         if (!GameOver)
             //: Play stopped by the pause button (or P).
-            Tell(tr("paused"));
+            Tell(QCoreApplication::translate("Game", "paused"));
     } else {
         Running = true;
         BitBtnPause->SetGlyph(SpeedButtonGonzalez->Glyph());
         ResumeTimer();
         if (!GameOver)
-            Tell(tr("playing"));
+            Tell(QCoreApplication::translate("Game", "playing"));
     }
     UpdateStatusReport();
 }

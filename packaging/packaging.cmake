@@ -107,8 +107,14 @@ that speeds up with every move. The game ends when no cell is free; the best
 results are kept in a table in the player's data folder."
 )
 # The libraries the game links are found by dpkg-shlibdeps. The window is laid out for the
-# metrics of DejaVu Sans; any sans-serif font works, so it is only recommended.
+# metrics of DejaVu Sans, which also has the Greek, Cyrillic, Hebrew and Arabic letters; Chinese,
+# Japanese and Korean need a font of their own (WenQuanYi Micro Hei is the lightest, Noto CJK
+# will do). Any sans-serif font works, so they are only recommended, as are Qt's own
+# translations, which make the standard buttons speak the player's language (the game's own
+# translations are compiled in).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-dejavu-core)
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "fonts-dejavu-core, fonts-wqy-microhei | fonts-noto-cjk, qt6-translations-l10n"
+)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

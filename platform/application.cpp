@@ -71,13 +71,16 @@ bool TApplication::notify(QObject *receiver, QEvent *event) {
     } catch (const std::exception &error) {
         HandleException(error);
     } catch (...) {
-        HandleException(std::runtime_error("Unknown error"));
+        HandleException(std::runtime_error(QT_TRANSLATE_NOOP("Errors", "Unknown error")));
     }
     return true;
 }
 
 void TApplication::HandleException(const std::exception &error) {
-    Dialogs().ShowError(QString::fromUtf8(error.what()));
+    // The fixed messages (marked for translators in the context "Errors") in the player's
+    // language; a message made in his language already, or with words of its own, is found in no
+    // translation and stays as it is.
+    Dialogs().ShowError(QCoreApplication::translate("Errors", error.what()));
 }
 
 void TApplication::OnEndRequest(std::function<void(int signal)> handler) {

@@ -7,6 +7,8 @@
 // index is tested. The error ends the event handler that caused it; the application's default
 // error report (TApplication::notify) shows it and the game goes on.
 
+#include "platform/words.h"
+
 #include <array>
 #include <cstdint>
 #include <stdexcept>
@@ -14,13 +16,13 @@
 class EIntOverflow : public std::overflow_error {
 public:
     EIntOverflow()
-        : std::overflow_error("Integer overflow") {}
+        : std::overflow_error(ORB_TRANSLATE_NOOP("Errors", "Integer overflow")) {}
 };
 
 class ERangeError : public std::out_of_range {
 public:
     ERangeError()
-        : std::out_of_range("Range check error") {}
+        : std::out_of_range(ORB_TRANSLATE_NOOP("Errors", "Range check error")) {}
 };
 
 inline int32_t CheckedAdd(int32_t a, int32_t b) {

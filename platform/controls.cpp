@@ -25,17 +25,17 @@ void TLabel::SetCaption(const QString &caption) {
         fitToText();
 }
 
-void TLabel::SetNamePrefix(const QString &prefix) {
-    namePrefix_ = prefix;
+void TLabel::SetNamePattern(const QString &pattern) {
+    namePattern_ = pattern;
     updateName();
 }
 
 // Qt tells a screen reader of every new name, also of one equal to the old: only a changed name
 // is set.
 void TLabel::updateName() {
-    if (namePrefix_.isEmpty())
+    if (namePattern_.isEmpty())
         return;
-    const QString name = namePrefix_ + text();
+    const QString name = namePattern_.arg(text());
     if (accessibleName() != name)
         setAccessibleName(name);
 }

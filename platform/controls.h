@@ -29,9 +29,10 @@ public:
     void SetAlignment(Qt::Alignment horizontal);
     Qt::Alignment HorizontalAlignment() const { return alignment() & Qt::AlignHorizontal_Mask; }
     std::function<void(QObject *sender)> OnClick;
-    // A label that shows only a number is named for a screen reader by a word and its caption
-    // ("Score " and "120" make "Score 120"); the name follows every caption from now on.
-    void SetNamePrefix(const QString &prefix);
+    // A label that shows only a number is named for a screen reader by a pattern holding its
+    // caption as %1 ("Score %1" and "120" make "Score 120"); the name follows every caption
+    // from now on.
+    void SetNamePattern(const QString &pattern);
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -39,7 +40,7 @@ protected:
 private:
     void fitToText();
     void updateName();
-    QString namePrefix_;
+    QString namePattern_;
     QString measuredText_;
     QFont measuredFont_;
     QSize measuredSize_;

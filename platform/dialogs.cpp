@@ -47,8 +47,9 @@ void QtDialogs::ShowError(const QString &text) {
 }
 
 bool QtDialogs::ConfirmYesNo(const QString &text) {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), shownText(text),
-                    QMessageBox::Yes | QMessageBox::No, dialogParent());
+    //: The title of a question with the buttons Yes and No.
+    QMessageBox box(QMessageBox::Question, QCoreApplication::translate("Dialogs", "Confirm"),
+                    shownText(text), QMessageBox::Yes | QMessageBox::No, dialogParent());
     return box.exec() == QMessageBox::Yes;
 }
 

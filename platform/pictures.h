@@ -18,7 +18,7 @@
 class EPictureError : public std::runtime_error {
 public:
     EPictureError()
-        : std::runtime_error("The picture could not be changed") {}
+        : std::runtime_error(QT_TRANSLATE_NOOP("Errors", "The picture could not be changed")) {}
 };
 
 // The one place a button's picture changes calls Check() first. The game sets no hook, so

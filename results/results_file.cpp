@@ -61,9 +61,9 @@ void WriteResultsFile(const std::vector<std::string> &lines, std::string_view re
     const std::string bytes = FileBytes(lines, rest);
     // A file the reader refuses would lose the whole table at the next start.
     if (static_cast<long long>(bytes.size()) > ResultsFileSizeLimit)
-        ThrowFileError(TFileAction::Save, path,
-                       QCoreApplication::translate("ResultsFile",
-                                                   "the file would be too large to be read again"));
+        ThrowFileError(
+            TFileAction::Save, path,
+            QCoreApplication::translate("Results", "the file would be too large to be read again"));
     ReplaceFile(path, bytes);
 }
 

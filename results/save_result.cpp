@@ -30,9 +30,9 @@ bool WaitForResultsLock(TFileLock &lock) {
     // An error can not leave the notice's poll: it ends the wait and is thrown here.
     std::exception_ptr failure;
     const bool taken = Dialogs().WaitFor(
-        QCoreApplication::translate("TMainForm", "Another copy of Orbalon is saving its "
-                                                 "results.\rWaiting until it is done."),
-        QCoreApplication::translate("TMainForm", "Give Up"), [&lock, &failure] {
+        QCoreApplication::translate("Results", "Another copy of Orbalon is saving its "
+                                               "results.\rWaiting until it is done."),
+        QCoreApplication::translate("Results", "Give Up"), [&lock, &failure] {
             try {
                 return lock.TryTake();
             } catch (...) {
@@ -67,14 +67,21 @@ void TMainForm::SaveResult() {
         return;
 
     QString name = PlayerName;
-    //: What the name dialog is for, told to a screen reader with the name field.
     const int32_t place = PlaceInTable();
+    // What the name dialog is for, told to a screen reader with the name field.
     const QString about
-        = place > 0 ? tr("the name for your score of %1, place %2 in the Best Ever table")
-                          .arg(Score)
-                          .arg(place)
-                    : tr("the name for your score of %1 in the Best Ever table").arg(Score);
-    if (!Dialogs().InputQuery(QStringLiteral("Good"), QStringLiteral("Enter Your Name"), name,
+        = place > 0
+              //: What the name dialog is for, told to a screen reader with the name field.
+              ? QCoreApplication::translate(
+                    "Results", "the name for your score of %1, place %2 in the Best Ever table")
+                    .arg(Score)
+                    .arg(place)
+              : QCoreApplication::translate("Results",
+                                            "the name for your score of %1 in the Best Ever table")
+                    .arg(Score);
+    //: The title of the dialog that asks a player with a new best result for his name.
+    if (!Dialogs().InputQuery(QCoreApplication::translate("Results", "Good"),
+                              QCoreApplication::translate("Results", "Enter Your Name"), name,
                               about))
         return;
     PlayerName = name;
@@ -91,7 +98,8 @@ void TMainForm::SaveResult() {
     if (!WaitForResultsLock(lock)) {
         // The player chose to stop waiting for another copy of the game: no error, but he must
         // know that this result is lost.
-        Dialogs().ShowMessage(tr("Your score of %1 was not saved.").arg(score));
+        Dialogs().ShowMessage(
+            QCoreApplication::translate("Results", "Your score of %1 was not saved.").arg(score));
         return;
     }
     AddToResultsFile(line, adds);
@@ -119,19 +127,23 @@ void TMainForm::SaveResultOnEnd() {
     const auto recorded = qScopeGuard([this] { Recording = false; });
     const std::string line = ResultLine(Score, Utf8(PlayerName));
     const auto notRecorded = [this](const QString &why) {
-        std::fprintf(
-            stderr, "%s\n",
-            qPrintable(tr("Orbalon: your score of %1 was not recorded: %2").arg(Score).arg(why)));
+        std::fprintf(stderr, "%s\n",
+                     qPrintable(QCoreApplication::translate(
+                                    "Results", "Orbalon: your score of %1 was not recorded: %2")
+                                    .arg(Score)
+                                    .arg(why)));
     };
     try {
         LoadListBox1();
         if (IndexOfText(ListBox1Lines, line) >= 0)
             return;
         if (!NameGiven)
-            return notRecorded(tr("the game ended before you gave a name"));
+            return notRecorded(
+                QCoreApplication::translate("Results", "the game ended before you gave a name"));
         TFileLock lock(ResultsPathToSave());
         if (!lock.TryTake())
-            return notRecorded(tr("another copy of Orbalon is saving its results"));
+            return notRecorded(QCoreApplication::translate(
+                "Results", "another copy of Orbalon is saving its results"));
         AddToResultsFile(line, CompareText(Utf8(PlayerName), "Enter Your Name") != 0);
     } catch (const std::exception &error) {
         notRecorded(QString::fromUtf8(error.what()));

@@ -17,8 +17,10 @@ TTrackLevel TrackLevelFor(int32_t Score, int32_t Best) {
     return result;
 }
 
-std::string TrackName(int32_t Level, bool Above) {
-    const std::string level = std::to_string(Level) + " of 10";
-    return "best result track: "
-           + (Above ? "best passed, the best is " + level : level + " reached");
+std::string TrackName(int32_t Level, bool Above, TSay Say) {
+    const std::string level = std::to_string(Level);
+    //: The track bar, for a screen reader: %1 of its 10 steps are lit.
+    return Fill(Above ? Say("Game", "best result track: best passed, the best is %1 of 10")
+                      : Say("Game", "best result track: %1 of 10 reached"),
+                {level});
 }

@@ -6,6 +6,8 @@
 // How far the running game has come against the best recorded score, in tenths: the number of
 // lit track-bar steps.
 
+#include "platform/words.h"
+
 #include <cstdint>
 #include <string>
 
@@ -24,5 +26,6 @@ struct TTrackLevel {
 TTrackLevel TrackLevelFor(int32_t Score, int32_t Best);
 
 // What the track bar shows, for a screen reader: "best result track: 3 of 10 reached" below the
-// best, "best result track: best passed, the best is 3 of 10" above it.
-std::string TrackName(int32_t Level, bool Above);
+// best, "best result track: best passed, the best is 3 of 10" above it; said through `Say`
+// (platform/words.h).
+std::string TrackName(int32_t Level, bool Above, TSay Say = English);

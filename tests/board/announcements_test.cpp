@@ -18,7 +18,7 @@
 namespace {
 // A counted text as the game says it, in whatever language is loaded.
 QString Counted(const char *text, int n) {
-    return QCoreApplication::translate("TMainForm", text, nullptr, n);
+    return QCoreApplication::translate("Game", text, nullptr, n);
 }
 
 std::string Said(AccessibilityRecorder &recorder) {

@@ -351,9 +351,8 @@ TEST_F(ScreenReaderTest, theStatusBarTellsTheScoreNextBallsPauseAndTheLastMoveDr
         "balls cleared.");
     // The count of balls and free cells, as B tells it.
     expectStatusHas(
-        QCoreApplication::translate("TMainForm", "%n ball(s)", nullptr, 1).toStdString() + ", "
-        + QCoreApplication::translate("TMainForm", "%n free cell(s)", nullptr, 99).toStdString()
-        + ".");
+        QCoreApplication::translate("Game", "%n ball(s)", nullptr, 1).toStdString() + ", "
+        + QCoreApplication::translate("Game", "%n free cell(s)", nullptr, 99).toStdString() + ".");
     QCoreApplication::processEvents(); // the reader is told once the event is over
     EXPECT_EQ(recorder.Count(status->object(), QAccessible::NameChanged), 1);
 

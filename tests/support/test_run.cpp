@@ -4,6 +4,8 @@
 
 #include "tests/support/test_run.h"
 
+#include "app/languages.h"
+
 #include "platform/application.h"
 #include "tests/support/offscreen_screen.h"
 
@@ -24,6 +26,8 @@ int RunTestsOnScreen(int argc, char **argv, int dpr, bool framed) {
     // default error report.
     TApplication app(argc, argv);
     TApplication::setApplicationName(QStringLiteral("Orbalon"));
+    // As start-up does on a desktop in English: the designed texts, with the counts' forms.
+    InstallPlayersLanguage(app, {QStringLiteral("C")});
     const int result = RUN_ALL_TESTS();
     QDir(runtime).removeRecursively();
     return result;

@@ -1,0 +1,599 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="cs">
+<context>
+    <name>App</name>
+    <message>
+        <source>new game</source>
+        <extracomment>The last move, for a screen reader, before the first move of a game.</extracomment>
+        <translation>nová hra</translation>
+    </message>
+    <message>
+        <source>Score %1</source>
+        <extracomment>The score label, for a screen reader; %1 is the number it shows.</extracomment>
+        <translation>Skóre %1</translation>
+    </message>
+    <message>
+        <source>Best %1</source>
+        <extracomment>The best score&apos;s label, for a screen reader; %1 is the number it shows.</extracomment>
+        <translation>Rekord %1</translation>
+    </message>
+    <message>
+        <source>Multiplier %1</source>
+        <extracomment>The multiplier&apos;s label, for a screen reader; %1 is what it shows (&quot;x 2&quot;).</extracomment>
+        <translation>Násobitel %1</translation>
+    </message>
+    <message>
+        <source>Best Ever</source>
+        <extracomment>The heading of the table of best results.</extracomment>
+        <translation>Síň slávy</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <translation>Konec hry</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <extracomment>The button on the game-over panel.</extracomment>
+        <translation>Nová hra</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>O hře</translation>
+    </message>
+    <message numerus="yes">
+        <source>new game, %n ball(s) on the board</source>
+        <extracomment>A new game has begun with this many balls on the board.</extracomment>
+        <translation>
+            <numerusform>nová hra, na ploše %n koule</numerusform>
+            <numerusform>nová hra, na ploše %n koule</numerusform>
+            <numerusform>nová hra, na ploše %n koulí</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>AtomicFile</name>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>Nelze přečíst „%1“: %2</translation>
+    </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;: %2</source>
+        <translation>Nelze uložit „%1“: %2</translation>
+    </message>
+    <message>
+        <source>it is a link to &quot;%1&quot;, which does not exist</source>
+        <translation>je to odkaz na „%1“, který neexistuje</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a link made by another user, which is not followed</source>
+        <translation>„%1“ je odkaz vytvořený jiným uživatelem, a proto se nenásleduje</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a folder</source>
+        <translation>„%1“ není složka</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>není to běžný soubor</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>soubor je příliš velký</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; is a folder, not a lock</source>
+        <translation>jeho zámkový soubor „%1“ je složka, ne zámek</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; is a symbolic link to &quot;%2&quot;, not a lock</source>
+        <translation>jeho zámkový soubor „%1“ je symbolický odkaz na „%2“, ne zámek</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; is a FIFO, not a lock</source>
+        <translation>jeho zámkový soubor „%1“ je FIFO, ne zámek</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; is not a file, not a lock</source>
+        <translation>jeho zámkový soubor „%1“ není soubor ani zámek</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; is too large to be a lock</source>
+        <translation>jeho zámkový soubor „%1“ je příliš velký na to, aby byl zámkem</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; cannot be opened: %2</source>
+        <translation>jeho zámkový soubor „%1“ nelze otevřít: %2</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; cannot be locked: %2</source>
+        <translation>jeho zámkový soubor „%1“ nelze zamknout: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Board</name>
+    <message>
+        <source>Resume</source>
+        <comment>a button</comment>
+        <extracomment>The pause button, for a screen reader: what a press does.</extracomment>
+        <translation>Pokračovat</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <comment>a button</comment>
+        <translation>Pauza</translation>
+    </message>
+    <message>
+        <source>%1, step %2</source>
+        <extracomment>One step of the track bar; %1 is what the whole bar says, %2 the step, 1 to 10.</extracomment>
+        <translation>%1, stupeň %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 points</source>
+        <extracomment>A row of the Best Ever table, for a screen reader; %1 is the score.</extracomment>
+        <translation>
+            <numerusform>%1 bod</numerusform>
+            <numerusform>%1 body</numerusform>
+            <numerusform>%1 bodů</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 points: %2</source>
+        <translation>
+            <numerusform>%1 bod: %2</numerusform>
+            <numerusform>%1 body: %2</numerusform>
+            <numerusform>%1 bodů: %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no results yet</source>
+        <translation>zatím žádné výsledky</translation>
+    </message>
+    <message>
+        <source>Greska polje %1 ima broj %2</source>
+        <extracomment>&quot;Error: cell %1 holds the number %2&quot; (a cell&apos;s button names another cell); the designed text is Serbian.</extracomment>
+        <translation>Chyba: pole %1 má číslo %2</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <comment>colour of a ball</comment>
+        <translation>oranžová</translation>
+    </message>
+    <message>
+        <source>olive</source>
+        <comment>colour of a ball</comment>
+        <translation>olivová</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <comment>colour of a ball</comment>
+        <translation>červená</translation>
+    </message>
+    <message>
+        <source>wine-red</source>
+        <comment>colour of a ball</comment>
+        <translation>vínová</translation>
+    </message>
+    <message>
+        <source>violet</source>
+        <comment>colour of a ball</comment>
+        <translation>fialová</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <extracomment>A cell of the board, 1 to 10 from the top left.</extracomment>
+        <translation>řádek %1, sloupec %2</translation>
+    </message>
+    <message>
+        <source>orange ball</source>
+        <translation>oranžová koule</translation>
+    </message>
+    <message>
+        <source>olive ball</source>
+        <translation>olivová koule</translation>
+    </message>
+    <message>
+        <source>red ball</source>
+        <translation>červená koule</translation>
+    </message>
+    <message>
+        <source>wine-red ball</source>
+        <translation>vínová koule</translation>
+    </message>
+    <message>
+        <source>violet ball</source>
+        <translation>fialová koule</translation>
+    </message>
+    <message>
+        <source>ball %1</source>
+        <extracomment>A ball of no known colour; %1 is its number.</extracomment>
+        <translation>koule %1</translation>
+    </message>
+    <message>
+        <source>%1: empty, selected</source>
+        <extracomment>What a screen reader says of a free cell; %1 is the cell&apos;s place.</extracomment>
+        <translation>%1: prázdné, vybrané</translation>
+    </message>
+    <message>
+        <source>%1: empty</source>
+        <translation>%1: prázdné</translation>
+    </message>
+    <message>
+        <source>%1: %2, selected</source>
+        <extracomment>What a screen reader says of a cell; %1 is the cell&apos;s place, %2 the ball on it.</extracomment>
+        <translation>%1: %2, vybrané</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a cell and its ball</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>next ball %1: %2</source>
+        <extracomment>A ball of the preview row; %1 is its number, %2 its colour or &quot;none&quot;.</extracomment>
+        <translation>další koule %1: %2</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>no ball in a preview slot</comment>
+        <translation>žádná</translation>
+    </message>
+    <message>
+        <source>%1 from %2 to %3</source>
+        <extracomment>The last move, for a screen reader; %1 is the ball, %2 and %3 are cells.</extracomment>
+        <translation>%1 z pole %2 na pole %3</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <comment>moved from a free cell</comment>
+        <translation>nic</translation>
+    </message>
+    <message>
+        <source>%1 dropped at %2</source>
+        <extracomment>A new ball, for a screen reader; %1 is the ball, %2 the cell.</extracomment>
+        <translation>%1 dopadla na pole %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>line of %n balls cleared</source>
+        <translation>
+            <numerusform>odstraněna řada o %n kouli</numerusform>
+            <numerusform>odstraněna řada o %n koulích</numerusform>
+            <numerusform>odstraněna řada o %n koulích</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>line of %n %1 balls cleared</source>
+        <extracomment>%n balls of the colour %1 vanished from the board.</extracomment>
+        <translation>
+            <numerusform>odstraněna řada o %n kouli: %1</numerusform>
+            <numerusform>odstraněna řada o %n koulích: %1</numerusform>
+            <numerusform>odstraněna řada o %n koulích: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, walled off</source>
+        <extracomment>A free cell that the selected ball cannot reach: &quot;row 4, column 5: empty, walled off&quot;.</extracomment>
+        <translation>%1, odříznuté</translation>
+    </message>
+    <message>
+        <source>%1 row %2 column %3</source>
+        <extracomment>One ball of a drop: its colour and its cell (&quot;red row 2 column 5&quot;).</extracomment>
+        <translation>%1 řádek %2 sloupec %3</translation>
+    </message>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1 vybrána</translation>
+    </message>
+    <message>
+        <source>empty cell selected</source>
+        <translation>vybráno prázdné pole</translation>
+    </message>
+    <message>
+        <source>deselected</source>
+        <extracomment>The selection taken back.</extracomment>
+        <translation>výběr zrušen</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A line cleared: how many balls of which colour (&quot;5 orange&quot;).</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>Confirm</source>
+        <extracomment>The title of a question with the buttons Yes and No.</extracomment>
+        <translation>Potvrzení</translation>
+    </message>
+</context>
+<context>
+    <name>Display</name>
+    <message>
+        <source>DISPLAY CHANGE<byte value="xd"/>%1 x %2 =&gt; %3 x %4</source>
+        <extracomment>The screen&apos;s size changed and the window is laid out anew: the old size, then the new one, in pixels; <byte value="xd"/> breaks the line.</extracomment>
+        <translation>ZMĚNA OBRAZOVKY<byte value="xd"/>%1 x %2 =&gt; %3 x %4</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Neznámá chyba</translation>
+    </message>
+    <message>
+        <source>Integer overflow</source>
+        <translation>Přetečení celého čísla</translation>
+    </message>
+    <message>
+        <source>Range check error</source>
+        <translation>Chyba kontroly rozsahu</translation>
+    </message>
+    <message>
+        <source>The picture could not be changed</source>
+        <translation>Obrázek nelze změnit</translation>
+    </message>
+</context>
+<context>
+    <name>Game</name>
+    <message>
+        <source>Start New Game?</source>
+        <translation>Začít novou hru?</translation>
+    </message>
+    <message>
+        <source>best result track: best passed, the best is %1 of 10</source>
+        <extracomment>The track bar, for a screen reader: %1 of its 10 steps are lit.</extracomment>
+        <translation>lišta rekordu: rekord překonán, rekord je na %1 z 10</translation>
+    </message>
+    <message>
+        <source>best result track: %1 of 10 reached</source>
+        <translation>lišta rekordu: dosaženo %1 z 10</translation>
+    </message>
+    <message>
+        <source>x %1</source>
+        <extracomment>The multiplier label; %1 is the multiplier, e.g. &quot;x 2&quot;.</extracomment>
+        <translation>x %1</translation>
+    </message>
+    <message>
+        <source>Bonus %1</source>
+        <extracomment>The label of the time bonus earned so far.</extracomment>
+        <translation>Bonus %1</translation>
+    </message>
+    <message>
+        <source>Score %1, best %2, multiplier x %3, bonus %4.</source>
+        <extracomment>The status a screen reader reads out: the four numbers the window shows.</extracomment>
+        <translation>Skóre %1, rekord %2, násobitel x %3, bonus %4.</translation>
+    </message>
+    <message>
+        <source>Next balls: %1.</source>
+        <extracomment>%1 lists the colours of the balls in the preview row.</extracomment>
+        <translation>Další koule: %1.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>no next balls</comment>
+        <translation>žádné</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Game over.</source>
+        <translation>Konec hry.</translation>
+    </message>
+    <message>
+        <source>Paused.</source>
+        <translation>Pozastaveno.</translation>
+    </message>
+    <message>
+        <source>Drops held while the Best Ever table is open.</source>
+        <translation>Dokud je otevřená síň slávy, nové koule nepadají.</translation>
+    </message>
+    <message>
+        <source>Playing.</source>
+        <translation>Hra běží.</translation>
+    </message>
+    <message>
+        <source>Last move: %1.</source>
+        <extracomment>%1 tells what the last move did.</extracomment>
+        <translation>Poslední tah: %1.</translation>
+    </message>
+    <message>
+        <source>Last drop: %1.</source>
+        <extracomment>%1 lists the balls of the last drop.</extracomment>
+        <translation>Naposledy dopadly: %1.</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>%1 cleared</source>
+        <extracomment>Lines of balls that a drop completed, cleared without points: &quot;5 red&quot;.</extracomment>
+        <translation>odstraněno %1</translation>
+    </message>
+    <message>
+        <source>multiplier %1</source>
+        <extracomment>The right bar: the score multiplier.</extracomment>
+        <translation>násobitel %1</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>A ball moved: its colour, then the cell it went to.</extracomment>
+        <translation>%1 na pole %2</translation>
+    </message>
+    <message>
+        <source>no ball selected</source>
+        <extracomment>The selected cell holds no ball (the selection stays where a moved ball was).</extracomment>
+        <translation>žádná vybraná koule</translation>
+    </message>
+    <message>
+        <source>no path to %1</source>
+        <extracomment>A move refused: balls wall the cell off from the selected ball.</extracomment>
+        <translation>žádná cesta na pole %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 cleared, %n point(s)</source>
+        <extracomment>Lines a move cleared (&quot;5 orange, 5 orange&quot;) and the points the move brought.</extracomment>
+        <translation>
+            <numerusform>odstraněno %1, %n bod</numerusform>
+            <numerusform>odstraněno %1, %n body</numerusform>
+            <numerusform>odstraněno %1, %n bodů</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Game over: score %1, place %2 in the Best Ever table</source>
+        <translation>Konec hry: skóre %1, %2. místo v síni slávy</translation>
+    </message>
+    <message>
+        <source>Game over: score %1</source>
+        <translation>Konec hry: skóre %1</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <extracomment>One free cell in a row or column read out.</extracomment>
+        <translation>prázdné</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n empty</source>
+        <extracomment>A run of free cells in a row or column read out.</extracomment>
+        <translation>
+            <numerusform>%n prázdné</numerusform>
+            <numerusform>%n prázdná</numerusform>
+            <numerusform>%n prázdných</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>row %1: %2</source>
+        <translation>řádek %1: %2</translation>
+    </message>
+    <message>
+        <source>column %1: %2</source>
+        <translation>sloupec %1: %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>How full the board is: &quot;42 balls, 58 free cells&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n free cell(s)</source>
+        <translation>
+            <numerusform>%n volné pole</numerusform>
+            <numerusform>%n volná pole</numerusform>
+            <numerusform>%n volných polí</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>board cleared, 500 bonus points</source>
+        <extracomment>A move cleared the last balls: a bonus, and new balls drop at once.</extracomment>
+        <translation>plocha vyčištěna, 500 bonusových bodů</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>The board&apos;s count in the status: &quot;42 balls, 58 free cells.&quot;</extracomment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>Shapes on the balls are shown.</source>
+        <translation>Tvary na koulích jsou zobrazeny.</translation>
+    </message>
+    <message>
+        <source>Shapes on the balls are hidden.</source>
+        <translation>Tvary na koulích jsou skryty.</translation>
+    </message>
+    <message>
+        <source>board %1 percent full</source>
+        <extracomment>The left bar: how full the board is.</extracomment>
+        <translation>plocha zaplněna na %1 procent</translation>
+    </message>
+    <message>
+        <source>playing</source>
+        <extracomment>Play runs again (after a pause).</extracomment>
+        <translation>hra běží</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <extracomment>Play stopped by the pause button (or P).</extracomment>
+        <translation>pozastaveno</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new ball(s): %1</source>
+        <extracomment>The balls one drop brought: their count, then each ball&apos;s colour and cell.</extracomment>
+        <translation>
+            <numerusform>%n nová koule: %1</numerusform>
+            <numerusform>%n nové koule: %1</numerusform>
+            <numerusform>%n nových koulí: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ball(s)</source>
+        <translation>
+            <numerusform>%n koule</numerusform>
+            <numerusform>%n koule</numerusform>
+            <numerusform>%n koulí</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Results</name>
+    <message>
+        <source>Your Name Please</source>
+        <extracomment>The name the dialog for a new best result offers at first.</extracomment>
+        <translation>Vaše jméno</translation>
+    </message>
+    <message>
+        <source>the file would be too large to be read again</source>
+        <translation>soubor by byl příliš velký na to, aby šel znovu načíst</translation>
+    </message>
+    <message>
+        <source>Another copy of Orbalon is saving its results.<byte value="xd"/>Waiting until it is done.</source>
+        <translation>Jiná kopie hry Orbalon ukládá své výsledky.<byte value="xd"/>Čeká se, až skončí.</translation>
+    </message>
+    <message>
+        <source>Give Up</source>
+        <translation>Vzdát</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <extracomment>The title of the dialog that asks a player with a new best result for his name.</extracomment>
+        <translation>Výborně</translation>
+    </message>
+    <message>
+        <source>Enter Your Name</source>
+        <translation>Zadejte své jméno</translation>
+    </message>
+    <message>
+        <source>Your score of %1 was not saved.</source>
+        <translation>Vaše skóre %1 nebylo uloženo.</translation>
+    </message>
+    <message>
+        <source>the name for your score of %1, place %2 in the Best Ever table</source>
+        <translation>jméno k vašemu skóre %1, %2. místo v síni slávy</translation>
+    </message>
+    <message>
+        <source>the name for your score of %1 in the Best Ever table</source>
+        <translation>jméno k vašemu skóre %1 v síni slávy</translation>
+    </message>
+    <message>
+        <source>Orbalon: your score of %1 was not recorded: %2</source>
+        <translation>Orbalon: vaše skóre %1 nebylo zaznamenáno: %2</translation>
+    </message>
+    <message>
+        <source>the game ended before you gave a name</source>
+        <translation>hra skončila dříve, než jste zadali jméno</translation>
+    </message>
+    <message>
+        <source>another copy of Orbalon is saving its results</source>
+        <translation>jiná kopie hry Orbalon ukládá své výsledky</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsFile</name>
+    <message>
+        <source>there is no home folder to keep it in (HOME is unset or not a full path)</source>
+        <translation>chybí domovská složka, kde by mohl být uložen (HOME není nastaveno nebo to není úplná cesta)</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,589 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>App</name>
+    <message>
+        <source>new game</source>
+        <extracomment>The last move, for a screen reader, before the first move of a game.</extracomment>
+        <translation>neues Spiel</translation>
+    </message>
+    <message>
+        <source>Score %1</source>
+        <extracomment>The score label, for a screen reader; %1 is the number it shows.</extracomment>
+        <translation>Punkte %1</translation>
+    </message>
+    <message>
+        <source>Best %1</source>
+        <extracomment>The best score&apos;s label, for a screen reader; %1 is the number it shows.</extracomment>
+        <translation>Bestwert %1</translation>
+    </message>
+    <message>
+        <source>Multiplier %1</source>
+        <extracomment>The multiplier&apos;s label, for a screen reader; %1 is what it shows (&quot;x 2&quot;).</extracomment>
+        <translation>Multiplikator %1</translation>
+    </message>
+    <message>
+        <source>Best Ever</source>
+        <extracomment>The heading of the table of best results.</extracomment>
+        <translation>Bestenliste</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <translation>Spiel vorbei</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <extracomment>The button on the game-over panel.</extracomment>
+        <translation>Neustart</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message numerus="yes">
+        <source>new game, %n ball(s) on the board</source>
+        <extracomment>A new game has begun with this many balls on the board.</extracomment>
+        <translation>
+            <numerusform>neues Spiel, %n Kugel auf dem Spielfeld</numerusform>
+            <numerusform>neues Spiel, %n Kugeln auf dem Spielfeld</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>AtomicFile</name>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>it is a link to &quot;%1&quot;, which does not exist</source>
+        <translation>sie ist ein Verweis auf „%1“, das es nicht gibt</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a link made by another user, which is not followed</source>
+        <translation>„%1“ ist ein Verweis eines anderen Benutzers und wird nicht verfolgt</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a folder</source>
+        <translation>„%1“ ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>die Datei ist zu groß</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; is a folder, not a lock</source>
+        <translation>ihre Sperrdatei „%1“ ist ein Ordner, keine Sperre</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; is a symbolic link to &quot;%2&quot;, not a lock</source>
+        <translation>ihre Sperrdatei „%1“ ist ein symbolischer Verweis auf „%2“, keine Sperre</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; is a FIFO, not a lock</source>
+        <translation>ihre Sperrdatei „%1“ ist ein FIFO, keine Sperre</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; is not a file, not a lock</source>
+        <translation>ihre Sperrdatei „%1“ ist weder eine Datei noch eine Sperre</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; is too large to be a lock</source>
+        <translation>ihre Sperrdatei „%1“ ist zu groß für eine Sperre</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; cannot be opened: %2</source>
+        <translation>ihre Sperrdatei „%1“ kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; cannot be locked: %2</source>
+        <translation>ihre Sperrdatei „%1“ kann nicht gesperrt werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Board</name>
+    <message>
+        <source>Resume</source>
+        <comment>a button</comment>
+        <extracomment>The pause button, for a screen reader: what a press does.</extracomment>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <comment>a button</comment>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>%1, step %2</source>
+        <extracomment>One step of the track bar; %1 is what the whole bar says, %2 the step, 1 to 10.</extracomment>
+        <translation>%1, Stufe %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 points</source>
+        <extracomment>A row of the Best Ever table, for a screen reader; %1 is the score.</extracomment>
+        <translation>
+            <numerusform>%1 Punkt</numerusform>
+            <numerusform>%1 Punkte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 points: %2</source>
+        <translation>
+            <numerusform>%1 Punkt: %2</numerusform>
+            <numerusform>%1 Punkte: %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no results yet</source>
+        <translation>noch keine Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Greska polje %1 ima broj %2</source>
+        <extracomment>&quot;Error: cell %1 holds the number %2&quot; (a cell&apos;s button names another cell); the designed text is Serbian.</extracomment>
+        <translation>Fehler: Feld %1 trägt die Nummer %2</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <comment>colour of a ball</comment>
+        <translation>orange</translation>
+    </message>
+    <message>
+        <source>olive</source>
+        <comment>colour of a ball</comment>
+        <translation>olivgrün</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <comment>colour of a ball</comment>
+        <translation>rot</translation>
+    </message>
+    <message>
+        <source>wine-red</source>
+        <comment>colour of a ball</comment>
+        <translation>weinrot</translation>
+    </message>
+    <message>
+        <source>violet</source>
+        <comment>colour of a ball</comment>
+        <translation>violett</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <extracomment>A cell of the board, 1 to 10 from the top left.</extracomment>
+        <translation>Zeile %1, Spalte %2</translation>
+    </message>
+    <message>
+        <source>orange ball</source>
+        <translation>orange Kugel</translation>
+    </message>
+    <message>
+        <source>olive ball</source>
+        <translation>olivgrüne Kugel</translation>
+    </message>
+    <message>
+        <source>red ball</source>
+        <translation>rote Kugel</translation>
+    </message>
+    <message>
+        <source>wine-red ball</source>
+        <translation>weinrote Kugel</translation>
+    </message>
+    <message>
+        <source>violet ball</source>
+        <translation>violette Kugel</translation>
+    </message>
+    <message>
+        <source>ball %1</source>
+        <extracomment>A ball of no known colour; %1 is its number.</extracomment>
+        <translation>Kugel %1</translation>
+    </message>
+    <message>
+        <source>%1: empty, selected</source>
+        <extracomment>What a screen reader says of a free cell; %1 is the cell&apos;s place.</extracomment>
+        <translation>%1: leer, ausgewählt</translation>
+    </message>
+    <message>
+        <source>%1: empty</source>
+        <translation>%1: leer</translation>
+    </message>
+    <message>
+        <source>%1: %2, selected</source>
+        <extracomment>What a screen reader says of a cell; %1 is the cell&apos;s place, %2 the ball on it.</extracomment>
+        <translation>%1: %2, ausgewählt</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a cell and its ball</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>next ball %1: %2</source>
+        <extracomment>A ball of the preview row; %1 is its number, %2 its colour or &quot;none&quot;.</extracomment>
+        <translation>nächste Kugel %1: %2</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>no ball in a preview slot</comment>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>%1 from %2 to %3</source>
+        <extracomment>The last move, for a screen reader; %1 is the ball, %2 and %3 are cells.</extracomment>
+        <translation>%1 von %2 nach %3</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <comment>moved from a free cell</comment>
+        <translation>nichts</translation>
+    </message>
+    <message>
+        <source>%1 dropped at %2</source>
+        <extracomment>A new ball, for a screen reader; %1 is the ball, %2 the cell.</extracomment>
+        <translation>%1 fällt auf %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>line of %n balls cleared</source>
+        <translation>
+            <numerusform>Reihe aus %n Kugel entfernt</numerusform>
+            <numerusform>Reihe aus %n Kugeln entfernt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>line of %n %1 balls cleared</source>
+        <extracomment>%n balls of the colour %1 vanished from the board.</extracomment>
+        <translation>
+            <numerusform>Reihe aus %n Kugel entfernt: %1</numerusform>
+            <numerusform>Reihe aus %n Kugeln entfernt: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, walled off</source>
+        <extracomment>A free cell that the selected ball cannot reach: &quot;row 4, column 5: empty, walled off&quot;.</extracomment>
+        <translation>%1, unerreichbar</translation>
+    </message>
+    <message>
+        <source>%1 row %2 column %3</source>
+        <extracomment>One ball of a drop: its colour and its cell (&quot;red row 2 column 5&quot;).</extracomment>
+        <translation>%1 Zeile %2 Spalte %3</translation>
+    </message>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1 ausgewählt</translation>
+    </message>
+    <message>
+        <source>empty cell selected</source>
+        <translation>leeres Feld ausgewählt</translation>
+    </message>
+    <message>
+        <source>deselected</source>
+        <extracomment>The selection taken back.</extracomment>
+        <translation>Auswahl aufgehoben</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A line cleared: how many balls of which colour (&quot;5 orange&quot;).</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>Confirm</source>
+        <extracomment>The title of a question with the buttons Yes and No.</extracomment>
+        <translation>Bestätigen</translation>
+    </message>
+</context>
+<context>
+    <name>Display</name>
+    <message>
+        <source>DISPLAY CHANGE<byte value="xd"/>%1 x %2 =&gt; %3 x %4</source>
+        <extracomment>The screen&apos;s size changed and the window is laid out anew: the old size, then the new one, in pixels; <byte value="xd"/> breaks the line.</extracomment>
+        <translation>BILDSCHIRM GEÄNDERT<byte value="xd"/>%1 x %2 =&gt; %3 x %4</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Unbekannter Fehler</translation>
+    </message>
+    <message>
+        <source>Integer overflow</source>
+        <translation>Ganzzahlüberlauf</translation>
+    </message>
+    <message>
+        <source>Range check error</source>
+        <translation>Bereichsfehler</translation>
+    </message>
+    <message>
+        <source>The picture could not be changed</source>
+        <translation>Das Bild konnte nicht geändert werden</translation>
+    </message>
+</context>
+<context>
+    <name>Game</name>
+    <message>
+        <source>Start New Game?</source>
+        <translation>Neues Spiel starten?</translation>
+    </message>
+    <message>
+        <source>best result track: best passed, the best is %1 of 10</source>
+        <extracomment>The track bar, for a screen reader: %1 of its 10 steps are lit.</extracomment>
+        <translation>Rekordleiste: Bestwert übertroffen, der Bestwert ist %1 von 10</translation>
+    </message>
+    <message>
+        <source>best result track: %1 of 10 reached</source>
+        <translation>Rekordleiste: %1 von 10 erreicht</translation>
+    </message>
+    <message>
+        <source>x %1</source>
+        <extracomment>The multiplier label; %1 is the multiplier, e.g. &quot;x 2&quot;.</extracomment>
+        <translation>x %1</translation>
+    </message>
+    <message>
+        <source>Bonus %1</source>
+        <extracomment>The label of the time bonus earned so far.</extracomment>
+        <translation>Bonus %1</translation>
+    </message>
+    <message>
+        <source>Score %1, best %2, multiplier x %3, bonus %4.</source>
+        <extracomment>The status a screen reader reads out: the four numbers the window shows.</extracomment>
+        <translation>Punkte %1, Bestwert %2, Multiplikator x %3, Bonus %4.</translation>
+    </message>
+    <message>
+        <source>Next balls: %1.</source>
+        <extracomment>%1 lists the colours of the balls in the preview row.</extracomment>
+        <translation>Nächste Kugeln: %1.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>no next balls</comment>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Game over.</source>
+        <translation>Spiel vorbei.</translation>
+    </message>
+    <message>
+        <source>Paused.</source>
+        <translation>Pausiert.</translation>
+    </message>
+    <message>
+        <source>Drops held while the Best Ever table is open.</source>
+        <translation>Keine neuen Kugeln, solange die Bestenliste offen ist.</translation>
+    </message>
+    <message>
+        <source>Playing.</source>
+        <translation>Spiel läuft.</translation>
+    </message>
+    <message>
+        <source>Last move: %1.</source>
+        <extracomment>%1 tells what the last move did.</extracomment>
+        <translation>Letzter Zug: %1.</translation>
+    </message>
+    <message>
+        <source>Last drop: %1.</source>
+        <extracomment>%1 lists the balls of the last drop.</extracomment>
+        <translation>Zuletzt gefallen: %1.</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>%1 cleared</source>
+        <extracomment>Lines of balls that a drop completed, cleared without points: &quot;5 red&quot;.</extracomment>
+        <translation>%1 entfernt</translation>
+    </message>
+    <message>
+        <source>multiplier %1</source>
+        <extracomment>The right bar: the score multiplier.</extracomment>
+        <translation>Multiplikator %1</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>A ball moved: its colour, then the cell it went to.</extracomment>
+        <translation>%1 nach %2</translation>
+    </message>
+    <message>
+        <source>no ball selected</source>
+        <extracomment>The selected cell holds no ball (the selection stays where a moved ball was).</extracomment>
+        <translation>keine Kugel ausgewählt</translation>
+    </message>
+    <message>
+        <source>no path to %1</source>
+        <extracomment>A move refused: balls wall the cell off from the selected ball.</extracomment>
+        <translation>kein Weg zu %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 cleared, %n point(s)</source>
+        <extracomment>Lines a move cleared (&quot;5 orange, 5 orange&quot;) and the points the move brought.</extracomment>
+        <translation>
+            <numerusform>%1 entfernt, %n Punkt</numerusform>
+            <numerusform>%1 entfernt, %n Punkte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Game over: score %1, place %2 in the Best Ever table</source>
+        <translation>Spiel vorbei: %1 Punkte, Platz %2 der Bestenliste</translation>
+    </message>
+    <message>
+        <source>Game over: score %1</source>
+        <translation>Spiel vorbei: %1 Punkte</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <extracomment>One free cell in a row or column read out.</extracomment>
+        <translation>leer</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n empty</source>
+        <extracomment>A run of free cells in a row or column read out.</extracomment>
+        <translation>
+            <numerusform>%n leer</numerusform>
+            <numerusform>%n leer</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>row %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>column %1: %2</source>
+        <translation>Spalte %1: %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>How full the board is: &quot;42 balls, 58 free cells&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n free cell(s)</source>
+        <translation>
+            <numerusform>%n freies Feld</numerusform>
+            <numerusform>%n freie Felder</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>board cleared, 500 bonus points</source>
+        <extracomment>A move cleared the last balls: a bonus, and new balls drop at once.</extracomment>
+        <translation>Spielfeld geleert, 500 Bonuspunkte</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>The board&apos;s count in the status: &quot;42 balls, 58 free cells.&quot;</extracomment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>Shapes on the balls are shown.</source>
+        <translation>Formen auf den Kugeln werden angezeigt.</translation>
+    </message>
+    <message>
+        <source>Shapes on the balls are hidden.</source>
+        <translation>Formen auf den Kugeln werden ausgeblendet.</translation>
+    </message>
+    <message>
+        <source>board %1 percent full</source>
+        <extracomment>The left bar: how full the board is.</extracomment>
+        <translation>Spielfeld zu %1 Prozent voll</translation>
+    </message>
+    <message>
+        <source>playing</source>
+        <extracomment>Play runs again (after a pause).</extracomment>
+        <translation>Spiel läuft</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <extracomment>Play stopped by the pause button (or P).</extracomment>
+        <translation>pausiert</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new ball(s): %1</source>
+        <extracomment>The balls one drop brought: their count, then each ball&apos;s colour and cell.</extracomment>
+        <translation>
+            <numerusform>%n neue Kugel: %1</numerusform>
+            <numerusform>%n neue Kugeln: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ball(s)</source>
+        <translation>
+            <numerusform>%n Kugel</numerusform>
+            <numerusform>%n Kugeln</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Results</name>
+    <message>
+        <source>Your Name Please</source>
+        <extracomment>The name the dialog for a new best result offers at first.</extracomment>
+        <translation>Dein Name bitte</translation>
+    </message>
+    <message>
+        <source>the file would be too large to be read again</source>
+        <translation>die Datei wäre zu groß, um wieder gelesen zu werden</translation>
+    </message>
+    <message>
+        <source>Another copy of Orbalon is saving its results.<byte value="xd"/>Waiting until it is done.</source>
+        <translation>Eine andere Kopie von Orbalon speichert gerade ihre Ergebnisse.<byte value="xd"/>Es wird gewartet, bis sie fertig ist.</translation>
+    </message>
+    <message>
+        <source>Give Up</source>
+        <translation>Aufgeben</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <extracomment>The title of the dialog that asks a player with a new best result for his name.</extracomment>
+        <translation>Gut gemacht</translation>
+    </message>
+    <message>
+        <source>Enter Your Name</source>
+        <translation>Gib deinen Namen ein</translation>
+    </message>
+    <message>
+        <source>Your score of %1 was not saved.</source>
+        <translation>Dein Ergebnis (%1) wurde nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>the name for your score of %1, place %2 in the Best Ever table</source>
+        <translation>der Name für dein Ergebnis von %1, Platz %2 der Bestenliste</translation>
+    </message>
+    <message>
+        <source>the name for your score of %1 in the Best Ever table</source>
+        <translation>der Name für dein Ergebnis von %1 in der Bestenliste</translation>
+    </message>
+    <message>
+        <source>Orbalon: your score of %1 was not recorded: %2</source>
+        <translation>Orbalon: dein Ergebnis (%1) wurde nicht eingetragen: %2</translation>
+    </message>
+    <message>
+        <source>the game ended before you gave a name</source>
+        <translation>das Spiel endete, bevor du einen Namen angegeben hast</translation>
+    </message>
+    <message>
+        <source>another copy of Orbalon is saving its results</source>
+        <translation>eine andere Kopie von Orbalon speichert gerade ihre Ergebnisse</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsFile</name>
+    <message>
+        <source>there is no home folder to keep it in (HOME is unset or not a full path)</source>
+        <translation>es gibt keinen persönlichen Ordner für sie (HOME ist nicht gesetzt oder kein vollständiger Pfad)</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,589 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>App</name>
+    <message>
+        <source>new game</source>
+        <extracomment>The last move, for a screen reader, before the first move of a game.</extracomment>
+        <translation>nouvelle partie</translation>
+    </message>
+    <message>
+        <source>Score %1</source>
+        <extracomment>The score label, for a screen reader; %1 is the number it shows.</extracomment>
+        <translation>Score %1</translation>
+    </message>
+    <message>
+        <source>Best %1</source>
+        <extracomment>The best score&apos;s label, for a screen reader; %1 is the number it shows.</extracomment>
+        <translation>Record %1</translation>
+    </message>
+    <message>
+        <source>Multiplier %1</source>
+        <extracomment>The multiplier&apos;s label, for a screen reader; %1 is what it shows (&quot;x 2&quot;).</extracomment>
+        <translation>Multiplicateur %1</translation>
+    </message>
+    <message>
+        <source>Best Ever</source>
+        <extracomment>The heading of the table of best results.</extracomment>
+        <translation>Palmarès</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <translation>Fin de partie</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <extracomment>The button on the game-over panel.</extracomment>
+        <translation>Rejouer</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message numerus="yes">
+        <source>new game, %n ball(s) on the board</source>
+        <extracomment>A new game has begun with this many balls on the board.</extracomment>
+        <translation>
+            <numerusform>nouvelle partie, %n boule sur le plateau</numerusform>
+            <numerusform>nouvelle partie, %n boules sur le plateau</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>AtomicFile</name>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>Impossible de lire «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;: %2</source>
+        <translation>Impossible d&apos;enregistrer «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>it is a link to &quot;%1&quot;, which does not exist</source>
+        <translation>c&apos;est un lien vers «&#xa0;%1&#xa0;», qui n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a link made by another user, which is not followed</source>
+        <translation>«&#xa0;%1&#xa0;» est un lien créé par un autre utilisateur, qui n&apos;est pas suivi</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a folder</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un dossier</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>le fichier est trop volumineux</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; is a folder, not a lock</source>
+        <translation>son fichier de verrou «&#xa0;%1&#xa0;» est un dossier, pas un verrou</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; is a symbolic link to &quot;%2&quot;, not a lock</source>
+        <translation>son fichier de verrou «&#xa0;%1&#xa0;» est un lien symbolique vers «&#xa0;%2&#xa0;», pas un verrou</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; is a FIFO, not a lock</source>
+        <translation>son fichier de verrou «&#xa0;%1&#xa0;» est une FIFO, pas un verrou</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; is not a file, not a lock</source>
+        <translation>son fichier de verrou «&#xa0;%1&#xa0;» n&apos;est ni un fichier ni un verrou</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; is too large to be a lock</source>
+        <translation>son fichier de verrou «&#xa0;%1&#xa0;» est trop volumineux pour être un verrou</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; cannot be opened: %2</source>
+        <translation>son fichier de verrou «&#xa0;%1&#xa0;» ne peut pas être ouvert&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; cannot be locked: %2</source>
+        <translation>son fichier de verrou «&#xa0;%1&#xa0;» ne peut pas être verrouillé&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Board</name>
+    <message>
+        <source>Resume</source>
+        <comment>a button</comment>
+        <extracomment>The pause button, for a screen reader: what a press does.</extracomment>
+        <translation>Reprendre</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <comment>a button</comment>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>%1, step %2</source>
+        <extracomment>One step of the track bar; %1 is what the whole bar says, %2 the step, 1 to 10.</extracomment>
+        <translation>%1, palier %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 points</source>
+        <extracomment>A row of the Best Ever table, for a screen reader; %1 is the score.</extracomment>
+        <translation>
+            <numerusform>%1 point</numerusform>
+            <numerusform>%1 points</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 points: %2</source>
+        <translation>
+            <numerusform>%1 point&#xa0;: %2</numerusform>
+            <numerusform>%1 points&#xa0;: %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no results yet</source>
+        <translation>aucun résultat pour l&apos;instant</translation>
+    </message>
+    <message>
+        <source>Greska polje %1 ima broj %2</source>
+        <extracomment>&quot;Error: cell %1 holds the number %2&quot; (a cell&apos;s button names another cell); the designed text is Serbian.</extracomment>
+        <translation>Erreur&#xa0;: la case %1 porte le numéro %2</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <comment>colour of a ball</comment>
+        <translation>orange</translation>
+    </message>
+    <message>
+        <source>olive</source>
+        <comment>colour of a ball</comment>
+        <translation>vert olive</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <comment>colour of a ball</comment>
+        <translation>rouge</translation>
+    </message>
+    <message>
+        <source>wine-red</source>
+        <comment>colour of a ball</comment>
+        <translation>bordeaux</translation>
+    </message>
+    <message>
+        <source>violet</source>
+        <comment>colour of a ball</comment>
+        <translation>violet</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <extracomment>A cell of the board, 1 to 10 from the top left.</extracomment>
+        <translation>ligne %1, colonne %2</translation>
+    </message>
+    <message>
+        <source>orange ball</source>
+        <translation>boule orange</translation>
+    </message>
+    <message>
+        <source>olive ball</source>
+        <translation>boule vert olive</translation>
+    </message>
+    <message>
+        <source>red ball</source>
+        <translation>boule rouge</translation>
+    </message>
+    <message>
+        <source>wine-red ball</source>
+        <translation>boule bordeaux</translation>
+    </message>
+    <message>
+        <source>violet ball</source>
+        <translation>boule violette</translation>
+    </message>
+    <message>
+        <source>ball %1</source>
+        <extracomment>A ball of no known colour; %1 is its number.</extracomment>
+        <translation>boule %1</translation>
+    </message>
+    <message>
+        <source>%1: empty, selected</source>
+        <extracomment>What a screen reader says of a free cell; %1 is the cell&apos;s place.</extracomment>
+        <translation>%1&#xa0;: vide, sélectionnée</translation>
+    </message>
+    <message>
+        <source>%1: empty</source>
+        <translation>%1&#xa0;: vide</translation>
+    </message>
+    <message>
+        <source>%1: %2, selected</source>
+        <extracomment>What a screen reader says of a cell; %1 is the cell&apos;s place, %2 the ball on it.</extracomment>
+        <translation>%1&#xa0;: %2, sélectionnée</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a cell and its ball</comment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>next ball %1: %2</source>
+        <extracomment>A ball of the preview row; %1 is its number, %2 its colour or &quot;none&quot;.</extracomment>
+        <translation>boule suivante %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>no ball in a preview slot</comment>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>%1 from %2 to %3</source>
+        <extracomment>The last move, for a screen reader; %1 is the ball, %2 and %3 are cells.</extracomment>
+        <translation>%1 de %2 vers %3</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <comment>moved from a free cell</comment>
+        <translation>rien</translation>
+    </message>
+    <message>
+        <source>%1 dropped at %2</source>
+        <extracomment>A new ball, for a screen reader; %1 is the ball, %2 the cell.</extracomment>
+        <translation>%1 tombe en %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>line of %n balls cleared</source>
+        <translation>
+            <numerusform>alignement de %n boule éliminé</numerusform>
+            <numerusform>alignement de %n boules éliminé</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>line of %n %1 balls cleared</source>
+        <extracomment>%n balls of the colour %1 vanished from the board.</extracomment>
+        <translation>
+            <numerusform>alignement de %n boule éliminé&#xa0;: %1</numerusform>
+            <numerusform>alignement de %n boules éliminé&#xa0;: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, walled off</source>
+        <extracomment>A free cell that the selected ball cannot reach: &quot;row 4, column 5: empty, walled off&quot;.</extracomment>
+        <translation>%1, inaccessible</translation>
+    </message>
+    <message>
+        <source>%1 row %2 column %3</source>
+        <extracomment>One ball of a drop: its colour and its cell (&quot;red row 2 column 5&quot;).</extracomment>
+        <translation>%1 ligne %2 colonne %3</translation>
+    </message>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1 sélectionnée</translation>
+    </message>
+    <message>
+        <source>empty cell selected</source>
+        <translation>case vide sélectionnée</translation>
+    </message>
+    <message>
+        <source>deselected</source>
+        <extracomment>The selection taken back.</extracomment>
+        <translation>sélection annulée</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A line cleared: how many balls of which colour (&quot;5 orange&quot;).</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>Confirm</source>
+        <extracomment>The title of a question with the buttons Yes and No.</extracomment>
+        <translation>Confirmation</translation>
+    </message>
+</context>
+<context>
+    <name>Display</name>
+    <message>
+        <source>DISPLAY CHANGE<byte value="xd"/>%1 x %2 =&gt; %3 x %4</source>
+        <extracomment>The screen&apos;s size changed and the window is laid out anew: the old size, then the new one, in pixels; <byte value="xd"/> breaks the line.</extracomment>
+        <translation>CHANGEMENT D&apos;AFFICHAGE<byte value="xd"/>%1 x %2 =&gt; %3 x %4</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Erreur inconnue</translation>
+    </message>
+    <message>
+        <source>Integer overflow</source>
+        <translation>Dépassement d&apos;entier</translation>
+    </message>
+    <message>
+        <source>Range check error</source>
+        <translation>Erreur d&apos;intervalle</translation>
+    </message>
+    <message>
+        <source>The picture could not be changed</source>
+        <translation>L&apos;image n&apos;a pas pu être modifiée</translation>
+    </message>
+</context>
+<context>
+    <name>Game</name>
+    <message>
+        <source>Start New Game?</source>
+        <translation>Commencer une nouvelle partie&#xa0;?</translation>
+    </message>
+    <message>
+        <source>best result track: best passed, the best is %1 of 10</source>
+        <extracomment>The track bar, for a screen reader: %1 of its 10 steps are lit.</extracomment>
+        <translation>jauge du record&#xa0;: record battu, le record est à %1 sur 10</translation>
+    </message>
+    <message>
+        <source>best result track: %1 of 10 reached</source>
+        <translation>jauge du record&#xa0;: %1 sur 10 atteint</translation>
+    </message>
+    <message>
+        <source>x %1</source>
+        <extracomment>The multiplier label; %1 is the multiplier, e.g. &quot;x 2&quot;.</extracomment>
+        <translation>x %1</translation>
+    </message>
+    <message>
+        <source>Bonus %1</source>
+        <extracomment>The label of the time bonus earned so far.</extracomment>
+        <translation>Bonus %1</translation>
+    </message>
+    <message>
+        <source>Score %1, best %2, multiplier x %3, bonus %4.</source>
+        <extracomment>The status a screen reader reads out: the four numbers the window shows.</extracomment>
+        <translation>Score %1, record %2, multiplicateur x %3, bonus %4.</translation>
+    </message>
+    <message>
+        <source>Next balls: %1.</source>
+        <extracomment>%1 lists the colours of the balls in the preview row.</extracomment>
+        <translation>Boules suivantes&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>no next balls</comment>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Game over.</source>
+        <translation>Partie terminée.</translation>
+    </message>
+    <message>
+        <source>Paused.</source>
+        <translation>En pause.</translation>
+    </message>
+    <message>
+        <source>Drops held while the Best Ever table is open.</source>
+        <translation>Aucune nouvelle boule tant que le palmarès est ouvert.</translation>
+    </message>
+    <message>
+        <source>Playing.</source>
+        <translation>Partie en cours.</translation>
+    </message>
+    <message>
+        <source>Last move: %1.</source>
+        <extracomment>%1 tells what the last move did.</extracomment>
+        <translation>Dernier coup&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Last drop: %1.</source>
+        <extracomment>%1 lists the balls of the last drop.</extracomment>
+        <translation>Dernière chute&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>%1 cleared</source>
+        <extracomment>Lines of balls that a drop completed, cleared without points: &quot;5 red&quot;.</extracomment>
+        <translation>%1 éliminées</translation>
+    </message>
+    <message>
+        <source>multiplier %1</source>
+        <extracomment>The right bar: the score multiplier.</extracomment>
+        <translation>multiplicateur %1</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>A ball moved: its colour, then the cell it went to.</extracomment>
+        <translation>%1 vers %2</translation>
+    </message>
+    <message>
+        <source>no ball selected</source>
+        <extracomment>The selected cell holds no ball (the selection stays where a moved ball was).</extracomment>
+        <translation>aucune boule sélectionnée</translation>
+    </message>
+    <message>
+        <source>no path to %1</source>
+        <extracomment>A move refused: balls wall the cell off from the selected ball.</extracomment>
+        <translation>pas de chemin vers %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 cleared, %n point(s)</source>
+        <extracomment>Lines a move cleared (&quot;5 orange, 5 orange&quot;) and the points the move brought.</extracomment>
+        <translation>
+            <numerusform>%1 éliminées, %n point</numerusform>
+            <numerusform>%1 éliminées, %n points</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Game over: score %1, place %2 in the Best Ever table</source>
+        <translation>Partie terminée&#xa0;: score %1, %2e place au palmarès</translation>
+    </message>
+    <message>
+        <source>Game over: score %1</source>
+        <translation>Partie terminée&#xa0;: score %1</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <extracomment>One free cell in a row or column read out.</extracomment>
+        <translation>vide</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n empty</source>
+        <extracomment>A run of free cells in a row or column read out.</extracomment>
+        <translation>
+            <numerusform>%n vide</numerusform>
+            <numerusform>%n vides</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>row %1: %2</source>
+        <translation>ligne %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>column %1: %2</source>
+        <translation>colonne %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>How full the board is: &quot;42 balls, 58 free cells&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n free cell(s)</source>
+        <translation>
+            <numerusform>%n case libre</numerusform>
+            <numerusform>%n cases libres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>board cleared, 500 bonus points</source>
+        <extracomment>A move cleared the last balls: a bonus, and new balls drop at once.</extracomment>
+        <translation>plateau vidé, 500 points de bonus</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>The board&apos;s count in the status: &quot;42 balls, 58 free cells.&quot;</extracomment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>Shapes on the balls are shown.</source>
+        <translation>Les formes sur les boules sont affichées.</translation>
+    </message>
+    <message>
+        <source>Shapes on the balls are hidden.</source>
+        <translation>Les formes sur les boules sont masquées.</translation>
+    </message>
+    <message>
+        <source>board %1 percent full</source>
+        <extracomment>The left bar: how full the board is.</extracomment>
+        <translation>plateau plein à %1 pour cent</translation>
+    </message>
+    <message>
+        <source>playing</source>
+        <extracomment>Play runs again (after a pause).</extracomment>
+        <translation>en jeu</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <extracomment>Play stopped by the pause button (or P).</extracomment>
+        <translation>en pause</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new ball(s): %1</source>
+        <extracomment>The balls one drop brought: their count, then each ball&apos;s colour and cell.</extracomment>
+        <translation>
+            <numerusform>%n nouvelle boule&#xa0;: %1</numerusform>
+            <numerusform>%n nouvelles boules&#xa0;: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ball(s)</source>
+        <translation>
+            <numerusform>%n boule</numerusform>
+            <numerusform>%n boules</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Results</name>
+    <message>
+        <source>Your Name Please</source>
+        <extracomment>The name the dialog for a new best result offers at first.</extracomment>
+        <translation>Votre nom</translation>
+    </message>
+    <message>
+        <source>the file would be too large to be read again</source>
+        <translation>le fichier serait trop volumineux pour être relu</translation>
+    </message>
+    <message>
+        <source>Another copy of Orbalon is saving its results.<byte value="xd"/>Waiting until it is done.</source>
+        <translation>Une autre copie d&apos;Orbalon enregistre ses résultats.<byte value="xd"/>Attente de la fin de l&apos;enregistrement.</translation>
+    </message>
+    <message>
+        <source>Give Up</source>
+        <translation>Abandonner</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <extracomment>The title of the dialog that asks a player with a new best result for his name.</extracomment>
+        <translation>Bravo</translation>
+    </message>
+    <message>
+        <source>Enter Your Name</source>
+        <translation>Saisissez votre nom</translation>
+    </message>
+    <message>
+        <source>Your score of %1 was not saved.</source>
+        <translation>Votre score de %1 n&apos;a pas été enregistré.</translation>
+    </message>
+    <message>
+        <source>the name for your score of %1, place %2 in the Best Ever table</source>
+        <translation>le nom pour votre score de %1, %2e place au palmarès</translation>
+    </message>
+    <message>
+        <source>the name for your score of %1 in the Best Ever table</source>
+        <translation>le nom pour votre score de %1 au palmarès</translation>
+    </message>
+    <message>
+        <source>Orbalon: your score of %1 was not recorded: %2</source>
+        <translation>Orbalon&#xa0;: votre score de %1 n&apos;a pas été enregistré&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>the game ended before you gave a name</source>
+        <translation>la partie s&apos;est terminée avant que vous ne donniez un nom</translation>
+    </message>
+    <message>
+        <source>another copy of Orbalon is saving its results</source>
+        <translation>une autre copie d&apos;Orbalon enregistre ses résultats</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsFile</name>
+    <message>
+        <source>there is no home folder to keep it in (HOME is unset or not a full path)</source>
+        <translation>il n&apos;y a pas de dossier personnel où le conserver (HOME n&apos;est pas défini ou n&apos;est pas un chemin complet)</translation>
+    </message>
+</context>
+</TS>

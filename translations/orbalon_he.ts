@@ -1,0 +1,589 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="he">
+<context>
+    <name>App</name>
+    <message>
+        <source>new game</source>
+        <extracomment>The last move, for a screen reader, before the first move of a game.</extracomment>
+        <translation>משחק חדש</translation>
+    </message>
+    <message>
+        <source>Score %1</source>
+        <extracomment>The score label, for a screen reader; %1 is the number it shows.</extracomment>
+        <translation>ניקוד %1</translation>
+    </message>
+    <message>
+        <source>Best %1</source>
+        <extracomment>The best score&apos;s label, for a screen reader; %1 is the number it shows.</extracomment>
+        <translation>שיא %1</translation>
+    </message>
+    <message>
+        <source>Multiplier %1</source>
+        <extracomment>The multiplier&apos;s label, for a screen reader; %1 is what it shows (&quot;x 2&quot;).</extracomment>
+        <translation>מכפיל %1</translation>
+    </message>
+    <message>
+        <source>Best Ever</source>
+        <extracomment>The heading of the table of best results.</extracomment>
+        <translation>טבלת שיאים</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <translation>המשחק נגמר</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <extracomment>The button on the game-over panel.</extracomment>
+        <translation>משחק חדש</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>על אודות</translation>
+    </message>
+    <message numerus="yes">
+        <source>new game, %n ball(s) on the board</source>
+        <extracomment>A new game has begun with this many balls on the board.</extracomment>
+        <translation>
+            <numerusform>משחק חדש, %n כדור על הלוח</numerusform>
+            <numerusform>משחק חדש, %n כדורים על הלוח</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>AtomicFile</name>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>לא ניתן לקרוא את &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;: %2</source>
+        <translation>לא ניתן לשמור את &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>it is a link to &quot;%1&quot;, which does not exist</source>
+        <translation>הוא קישור אל &quot;%1&quot;, שאינו קיים</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a link made by another user, which is not followed</source>
+        <translation>&quot;%1&quot; הוא קישור שיצר משתמש אחר, ולכן לא עוקבים אחריו</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a folder</source>
+        <translation>&quot;%1&quot; אינו תיקייה</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>אינו קובץ רגיל</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>הקובץ גדול מדי</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; is a folder, not a lock</source>
+        <translation>קובץ הנעילה שלו &quot;%1&quot; הוא תיקייה, לא נעילה</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; is a symbolic link to &quot;%2&quot;, not a lock</source>
+        <translation>קובץ הנעילה שלו &quot;%1&quot; הוא קישור סמלי אל &quot;%2&quot;, לא נעילה</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; is a FIFO, not a lock</source>
+        <translation>קובץ הנעילה שלו &quot;%1&quot; הוא FIFO, לא נעילה</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; is not a file, not a lock</source>
+        <translation>קובץ הנעילה שלו &quot;%1&quot; אינו קובץ ואינו נעילה</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; is too large to be a lock</source>
+        <translation>קובץ הנעילה שלו &quot;%1&quot; גדול מכדי להיות נעילה</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; cannot be opened: %2</source>
+        <translation>לא ניתן לפתוח את קובץ הנעילה שלו &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; cannot be locked: %2</source>
+        <translation>לא ניתן לנעול את קובץ הנעילה שלו &quot;%1&quot;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Board</name>
+    <message>
+        <source>Resume</source>
+        <comment>a button</comment>
+        <extracomment>The pause button, for a screen reader: what a press does.</extracomment>
+        <translation>המשך</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <comment>a button</comment>
+        <translation>השהיה</translation>
+    </message>
+    <message>
+        <source>%1, step %2</source>
+        <extracomment>One step of the track bar; %1 is what the whole bar says, %2 the step, 1 to 10.</extracomment>
+        <translation>%1, שלב %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 points</source>
+        <extracomment>A row of the Best Ever table, for a screen reader; %1 is the score.</extracomment>
+        <translation>
+            <numerusform>%1 נקודה</numerusform>
+            <numerusform>%1 נקודות</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 points: %2</source>
+        <translation>
+            <numerusform>%1 נקודה: %2</numerusform>
+            <numerusform>%1 נקודות: %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no results yet</source>
+        <translation>אין עדיין תוצאות</translation>
+    </message>
+    <message>
+        <source>Greska polje %1 ima broj %2</source>
+        <extracomment>&quot;Error: cell %1 holds the number %2&quot; (a cell&apos;s button names another cell); the designed text is Serbian.</extracomment>
+        <translation>שגיאה: למשבצת %1 יש מספר %2</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <comment>colour of a ball</comment>
+        <translation>כתום</translation>
+    </message>
+    <message>
+        <source>olive</source>
+        <comment>colour of a ball</comment>
+        <translation>ירוק־זית</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <comment>colour of a ball</comment>
+        <translation>אדום</translation>
+    </message>
+    <message>
+        <source>wine-red</source>
+        <comment>colour of a ball</comment>
+        <translation>בורדו</translation>
+    </message>
+    <message>
+        <source>violet</source>
+        <comment>colour of a ball</comment>
+        <translation>סגול</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <extracomment>A cell of the board, 1 to 10 from the top left.</extracomment>
+        <translation>שורה %1, עמודה %2</translation>
+    </message>
+    <message>
+        <source>orange ball</source>
+        <translation>כדור כתום</translation>
+    </message>
+    <message>
+        <source>olive ball</source>
+        <translation>כדור ירוק־זית</translation>
+    </message>
+    <message>
+        <source>red ball</source>
+        <translation>כדור אדום</translation>
+    </message>
+    <message>
+        <source>wine-red ball</source>
+        <translation>כדור בורדו</translation>
+    </message>
+    <message>
+        <source>violet ball</source>
+        <translation>כדור סגול</translation>
+    </message>
+    <message>
+        <source>ball %1</source>
+        <extracomment>A ball of no known colour; %1 is its number.</extracomment>
+        <translation>כדור %1</translation>
+    </message>
+    <message>
+        <source>%1: empty, selected</source>
+        <extracomment>What a screen reader says of a free cell; %1 is the cell&apos;s place.</extracomment>
+        <translation>%1: ריקה, נבחרה</translation>
+    </message>
+    <message>
+        <source>%1: empty</source>
+        <translation>%1: ריקה</translation>
+    </message>
+    <message>
+        <source>%1: %2, selected</source>
+        <extracomment>What a screen reader says of a cell; %1 is the cell&apos;s place, %2 the ball on it.</extracomment>
+        <translation>%1: %2, נבחרה</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a cell and its ball</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>next ball %1: %2</source>
+        <extracomment>A ball of the preview row; %1 is its number, %2 its colour or &quot;none&quot;.</extracomment>
+        <translation>הכדור הבא %1: %2</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>no ball in a preview slot</comment>
+        <translation>אין</translation>
+    </message>
+    <message>
+        <source>%1 from %2 to %3</source>
+        <extracomment>The last move, for a screen reader; %1 is the ball, %2 and %3 are cells.</extracomment>
+        <translation>%1 ממשבצת %2 למשבצת %3</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <comment>moved from a free cell</comment>
+        <translation>כלום</translation>
+    </message>
+    <message>
+        <source>%1 dropped at %2</source>
+        <extracomment>A new ball, for a screen reader; %1 is the ball, %2 the cell.</extracomment>
+        <translation>%1 נופל למשבצת %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>line of %n balls cleared</source>
+        <translation>
+            <numerusform>נעלם קו של %n כדור</numerusform>
+            <numerusform>נעלם קו של %n כדורים</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>line of %n %1 balls cleared</source>
+        <extracomment>%n balls of the colour %1 vanished from the board.</extracomment>
+        <translation>
+            <numerusform>נעלם קו %1 של %n כדור</numerusform>
+            <numerusform>נעלם קו %1 של %n כדורים</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, walled off</source>
+        <extracomment>A free cell that the selected ball cannot reach: &quot;row 4, column 5: empty, walled off&quot;.</extracomment>
+        <translation>%1, חסומה</translation>
+    </message>
+    <message>
+        <source>%1 row %2 column %3</source>
+        <extracomment>One ball of a drop: its colour and its cell (&quot;red row 2 column 5&quot;).</extracomment>
+        <translation>%1 שורה %2 עמודה %3</translation>
+    </message>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1 נבחר</translation>
+    </message>
+    <message>
+        <source>empty cell selected</source>
+        <translation>משבצת ריקה נבחרה</translation>
+    </message>
+    <message>
+        <source>deselected</source>
+        <extracomment>The selection taken back.</extracomment>
+        <translation>הבחירה בוטלה</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A line cleared: how many balls of which colour (&quot;5 orange&quot;).</extracomment>
+        <translation>%2 %1</translation>
+    </message>
+</context>
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>Confirm</source>
+        <extracomment>The title of a question with the buttons Yes and No.</extracomment>
+        <translation>אישור</translation>
+    </message>
+</context>
+<context>
+    <name>Display</name>
+    <message>
+        <source>DISPLAY CHANGE<byte value="xd"/>%1 x %2 =&gt; %3 x %4</source>
+        <extracomment>The screen&apos;s size changed and the window is laid out anew: the old size, then the new one, in pixels; <byte value="xd"/> breaks the line.</extracomment>
+        <translation>שינוי תצוגה<byte value="xd"/>%1 x %2 =&gt; %3 x %4</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>שגיאה לא ידועה</translation>
+    </message>
+    <message>
+        <source>Integer overflow</source>
+        <translation>גלישת מספר שלם</translation>
+    </message>
+    <message>
+        <source>Range check error</source>
+        <translation>חריגה מהטווח</translation>
+    </message>
+    <message>
+        <source>The picture could not be changed</source>
+        <translation>לא ניתן היה לשנות את התמונה</translation>
+    </message>
+</context>
+<context>
+    <name>Game</name>
+    <message>
+        <source>Start New Game?</source>
+        <translation>להתחיל משחק חדש?</translation>
+    </message>
+    <message>
+        <source>best result track: best passed, the best is %1 of 10</source>
+        <extracomment>The track bar, for a screen reader: %1 of its 10 steps are lit.</extracomment>
+        <translation>פס השיא: השיא נשבר, השיא הוא %1 מתוך 10</translation>
+    </message>
+    <message>
+        <source>best result track: %1 of 10 reached</source>
+        <translation>פס השיא: הושגו %1 מתוך 10</translation>
+    </message>
+    <message>
+        <source>x %1</source>
+        <extracomment>The multiplier label; %1 is the multiplier, e.g. &quot;x 2&quot;.</extracomment>
+        <translation>x %1</translation>
+    </message>
+    <message>
+        <source>Bonus %1</source>
+        <extracomment>The label of the time bonus earned so far.</extracomment>
+        <translation>בונוס %1</translation>
+    </message>
+    <message>
+        <source>Score %1, best %2, multiplier x %3, bonus %4.</source>
+        <extracomment>The status a screen reader reads out: the four numbers the window shows.</extracomment>
+        <translation>ניקוד %1, שיא %2, מכפיל x %3, בונוס %4.</translation>
+    </message>
+    <message>
+        <source>Next balls: %1.</source>
+        <extracomment>%1 lists the colours of the balls in the preview row.</extracomment>
+        <translation>הכדורים הבאים: %1.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>no next balls</comment>
+        <translation>אין</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Game over.</source>
+        <translation>המשחק נגמר.</translation>
+    </message>
+    <message>
+        <source>Paused.</source>
+        <translation>מושהה.</translation>
+    </message>
+    <message>
+        <source>Drops held while the Best Ever table is open.</source>
+        <translation>כדורים חדשים לא נופלים כל עוד טבלת השיאים פתוחה.</translation>
+    </message>
+    <message>
+        <source>Playing.</source>
+        <translation>המשחק פעיל.</translation>
+    </message>
+    <message>
+        <source>Last move: %1.</source>
+        <extracomment>%1 tells what the last move did.</extracomment>
+        <translation>המהלך האחרון: %1.</translation>
+    </message>
+    <message>
+        <source>Last drop: %1.</source>
+        <extracomment>%1 lists the balls of the last drop.</extracomment>
+        <translation>הכדורים החדשים האחרונים: %1.</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>%1 cleared</source>
+        <extracomment>Lines of balls that a drop completed, cleared without points: &quot;5 red&quot;.</extracomment>
+        <translation>נעלמו: %1</translation>
+    </message>
+    <message>
+        <source>multiplier %1</source>
+        <extracomment>The right bar: the score multiplier.</extracomment>
+        <translation>מכפיל %1</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>A ball moved: its colour, then the cell it went to.</extracomment>
+        <translation>%1 למשבצת %2</translation>
+    </message>
+    <message>
+        <source>no ball selected</source>
+        <extracomment>The selected cell holds no ball (the selection stays where a moved ball was).</extracomment>
+        <translation>לא נבחר כדור</translation>
+    </message>
+    <message>
+        <source>no path to %1</source>
+        <extracomment>A move refused: balls wall the cell off from the selected ball.</extracomment>
+        <translation>אין דרך למשבצת %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 cleared, %n point(s)</source>
+        <extracomment>Lines a move cleared (&quot;5 orange, 5 orange&quot;) and the points the move brought.</extracomment>
+        <translation>
+            <numerusform>נעלמו: %1, %n נקודה</numerusform>
+            <numerusform>נעלמו: %1, %n נקודות</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Game over: score %1, place %2 in the Best Ever table</source>
+        <translation>המשחק נגמר: ניקוד %1, מקום %2 בטבלת השיאים</translation>
+    </message>
+    <message>
+        <source>Game over: score %1</source>
+        <translation>המשחק נגמר: ניקוד %1</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <extracomment>One free cell in a row or column read out.</extracomment>
+        <translation>ריקה</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n empty</source>
+        <extracomment>A run of free cells in a row or column read out.</extracomment>
+        <translation>
+            <numerusform>%n ריקה</numerusform>
+            <numerusform>%n ריקות</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>row %1: %2</source>
+        <translation>שורה %1: %2</translation>
+    </message>
+    <message>
+        <source>column %1: %2</source>
+        <translation>עמודה %1: %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>How full the board is: &quot;42 balls, 58 free cells&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n free cell(s)</source>
+        <translation>
+            <numerusform>%n משבצת פנויה</numerusform>
+            <numerusform>%n משבצות פנויות</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>board cleared, 500 bonus points</source>
+        <extracomment>A move cleared the last balls: a bonus, and new balls drop at once.</extracomment>
+        <translation>הלוח נוקה, בונוס 500 נקודות</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>The board&apos;s count in the status: &quot;42 balls, 58 free cells.&quot;</extracomment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>Shapes on the balls are shown.</source>
+        <translation>הצורות על הכדורים מוצגות.</translation>
+    </message>
+    <message>
+        <source>Shapes on the balls are hidden.</source>
+        <translation>הצורות על הכדורים מוסתרות.</translation>
+    </message>
+    <message>
+        <source>board %1 percent full</source>
+        <extracomment>The left bar: how full the board is.</extracomment>
+        <translation>הלוח מלא ב־%1%</translation>
+    </message>
+    <message>
+        <source>playing</source>
+        <extracomment>Play runs again (after a pause).</extracomment>
+        <translation>המשחק פעיל</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <extracomment>Play stopped by the pause button (or P).</extracomment>
+        <translation>מושהה</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new ball(s): %1</source>
+        <extracomment>The balls one drop brought: their count, then each ball&apos;s colour and cell.</extracomment>
+        <translation>
+            <numerusform>%n כדור חדש: %1</numerusform>
+            <numerusform>%n כדורים חדשים: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ball(s)</source>
+        <translation>
+            <numerusform>%n כדור</numerusform>
+            <numerusform>%n כדורים</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Results</name>
+    <message>
+        <source>Your Name Please</source>
+        <extracomment>The name the dialog for a new best result offers at first.</extracomment>
+        <translation>השם שלך</translation>
+    </message>
+    <message>
+        <source>the file would be too large to be read again</source>
+        <translation>הקובץ יהיה גדול מכדי שאפשר יהיה לקרוא אותו שוב</translation>
+    </message>
+    <message>
+        <source>Another copy of Orbalon is saving its results.<byte value="xd"/>Waiting until it is done.</source>
+        <translation>עותק אחר של Orbalon שומר את התוצאות שלו.<byte value="xd"/>ממתינים עד שיסיים.</translation>
+    </message>
+    <message>
+        <source>Give Up</source>
+        <translation>לא להמתין</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <extracomment>The title of the dialog that asks a player with a new best result for his name.</extracomment>
+        <translation>כל הכבוד</translation>
+    </message>
+    <message>
+        <source>Enter Your Name</source>
+        <translation>נא להזין את שמך</translation>
+    </message>
+    <message>
+        <source>Your score of %1 was not saved.</source>
+        <translation>התוצאה שלך (%1) לא נשמרה.</translation>
+    </message>
+    <message>
+        <source>the name for your score of %1, place %2 in the Best Ever table</source>
+        <translation>השם עבור התוצאה שלך, %1, מקום %2 בטבלת השיאים</translation>
+    </message>
+    <message>
+        <source>the name for your score of %1 in the Best Ever table</source>
+        <translation>השם עבור התוצאה שלך, %1, בטבלת השיאים</translation>
+    </message>
+    <message>
+        <source>Orbalon: your score of %1 was not recorded: %2</source>
+        <translation>Orbalon: התוצאה שלך (%1) לא נרשמה: %2</translation>
+    </message>
+    <message>
+        <source>the game ended before you gave a name</source>
+        <translation>המשחק הסתיים לפני שהוזן שם</translation>
+    </message>
+    <message>
+        <source>another copy of Orbalon is saving its results</source>
+        <translation>עותק אחר של Orbalon שומר את התוצאות שלו</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsFile</name>
+    <message>
+        <source>there is no home folder to keep it in (HOME is unset or not a full path)</source>
+        <translation>אין תיקיית בית שבה אפשר לשמור אותו (HOME אינו מוגדר או אינו נתיב מלא)</translation>
+    </message>
+</context>
+</TS>

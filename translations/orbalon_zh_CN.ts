@@ -1,0 +1,579 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>App</name>
+    <message>
+        <source>new game</source>
+        <extracomment>The last move, for a screen reader, before the first move of a game.</extracomment>
+        <translation>新游戏</translation>
+    </message>
+    <message>
+        <source>Score %1</source>
+        <extracomment>The score label, for a screen reader; %1 is the number it shows.</extracomment>
+        <translation>得分 %1</translation>
+    </message>
+    <message>
+        <source>Best %1</source>
+        <extracomment>The best score&apos;s label, for a screen reader; %1 is the number it shows.</extracomment>
+        <translation>最高分 %1</translation>
+    </message>
+    <message>
+        <source>Multiplier %1</source>
+        <extracomment>The multiplier&apos;s label, for a screen reader; %1 is what it shows (&quot;x 2&quot;).</extracomment>
+        <translation>倍率 %1</translation>
+    </message>
+    <message>
+        <source>Best Ever</source>
+        <extracomment>The heading of the table of best results.</extracomment>
+        <translation>最佳记录</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <translation>游戏结束</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <extracomment>The button on the game-over panel.</extracomment>
+        <translation>新游戏</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message numerus="yes">
+        <source>new game, %n ball(s) on the board</source>
+        <extracomment>A new game has begun with this many balls on the board.</extracomment>
+        <translation>
+            <numerusform>新游戏，棋盘上有 %n 个球</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>AtomicFile</name>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>无法读取“%1”：%2</translation>
+    </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;: %2</source>
+        <translation>无法保存“%1”：%2</translation>
+    </message>
+    <message>
+        <source>it is a link to &quot;%1&quot;, which does not exist</source>
+        <translation>它是指向“%1”的链接，而“%1”不存在</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a link made by another user, which is not followed</source>
+        <translation>“%1”是其他用户创建的链接，不会跟随</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a folder</source>
+        <translation>“%1”不是文件夹</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>不是普通文件</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>文件过大</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; is a folder, not a lock</source>
+        <translation>它的锁文件“%1”是文件夹，而不是锁</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; is a symbolic link to &quot;%2&quot;, not a lock</source>
+        <translation>它的锁文件“%1”是指向“%2”的符号链接，而不是锁</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; is a FIFO, not a lock</source>
+        <translation>它的锁文件“%1”是 FIFO，而不是锁</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; is not a file, not a lock</source>
+        <translation>它的锁文件“%1”既不是文件，也不是锁</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; is too large to be a lock</source>
+        <translation>它的锁文件“%1”过大，不可能是锁</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; cannot be opened: %2</source>
+        <translation>无法打开它的锁文件“%1”：%2</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; cannot be locked: %2</source>
+        <translation>无法锁定它的锁文件“%1”：%2</translation>
+    </message>
+</context>
+<context>
+    <name>Board</name>
+    <message>
+        <source>Resume</source>
+        <comment>a button</comment>
+        <extracomment>The pause button, for a screen reader: what a press does.</extracomment>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <comment>a button</comment>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>%1, step %2</source>
+        <extracomment>One step of the track bar; %1 is what the whole bar says, %2 the step, 1 to 10.</extracomment>
+        <translation>%1，第 %2 级</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 points</source>
+        <extracomment>A row of the Best Ever table, for a screen reader; %1 is the score.</extracomment>
+        <translation>
+            <numerusform>%1 分</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 points: %2</source>
+        <translation>
+            <numerusform>%1 分：%2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no results yet</source>
+        <translation>暂无记录</translation>
+    </message>
+    <message>
+        <source>Greska polje %1 ima broj %2</source>
+        <extracomment>&quot;Error: cell %1 holds the number %2&quot; (a cell&apos;s button names another cell); the designed text is Serbian.</extracomment>
+        <translation>错误：格子 %1 的编号为 %2</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <comment>colour of a ball</comment>
+        <translation>橙色</translation>
+    </message>
+    <message>
+        <source>olive</source>
+        <comment>colour of a ball</comment>
+        <translation>橄榄绿</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <comment>colour of a ball</comment>
+        <translation>红色</translation>
+    </message>
+    <message>
+        <source>wine-red</source>
+        <comment>colour of a ball</comment>
+        <translation>酒红色</translation>
+    </message>
+    <message>
+        <source>violet</source>
+        <comment>colour of a ball</comment>
+        <translation>紫色</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <extracomment>A cell of the board, 1 to 10 from the top left.</extracomment>
+        <translation>第 %1 行，第 %2 列</translation>
+    </message>
+    <message>
+        <source>orange ball</source>
+        <translation>橙色球</translation>
+    </message>
+    <message>
+        <source>olive ball</source>
+        <translation>橄榄绿球</translation>
+    </message>
+    <message>
+        <source>red ball</source>
+        <translation>红色球</translation>
+    </message>
+    <message>
+        <source>wine-red ball</source>
+        <translation>酒红色球</translation>
+    </message>
+    <message>
+        <source>violet ball</source>
+        <translation>紫色球</translation>
+    </message>
+    <message>
+        <source>ball %1</source>
+        <extracomment>A ball of no known colour; %1 is its number.</extracomment>
+        <translation>球 %1</translation>
+    </message>
+    <message>
+        <source>%1: empty, selected</source>
+        <extracomment>What a screen reader says of a free cell; %1 is the cell&apos;s place.</extracomment>
+        <translation>%1：空，已选中</translation>
+    </message>
+    <message>
+        <source>%1: empty</source>
+        <translation>%1：空</translation>
+    </message>
+    <message>
+        <source>%1: %2, selected</source>
+        <extracomment>What a screen reader says of a cell; %1 is the cell&apos;s place, %2 the ball on it.</extracomment>
+        <translation>%1：%2，已选中</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a cell and its ball</comment>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>next ball %1: %2</source>
+        <extracomment>A ball of the preview row; %1 is its number, %2 its colour or &quot;none&quot;.</extracomment>
+        <translation>下一个球 %1：%2</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>no ball in a preview slot</comment>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>%1 from %2 to %3</source>
+        <extracomment>The last move, for a screen reader; %1 is the ball, %2 and %3 are cells.</extracomment>
+        <translation>%1 从 %2 移到 %3</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <comment>moved from a free cell</comment>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>%1 dropped at %2</source>
+        <extracomment>A new ball, for a screen reader; %1 is the ball, %2 the cell.</extracomment>
+        <translation>%1 落在 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>line of %n balls cleared</source>
+        <translation>
+            <numerusform>消除了一条 %n 个球的连线</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>line of %n %1 balls cleared</source>
+        <extracomment>%n balls of the colour %1 vanished from the board.</extracomment>
+        <translation>
+            <numerusform>消除了一条 %n 个%1球的连线</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, walled off</source>
+        <extracomment>A free cell that the selected ball cannot reach: &quot;row 4, column 5: empty, walled off&quot;.</extracomment>
+        <translation>%1，无法到达</translation>
+    </message>
+    <message>
+        <source>%1 row %2 column %3</source>
+        <extracomment>One ball of a drop: its colour and its cell (&quot;red row 2 column 5&quot;).</extracomment>
+        <translation>%1 第 %2 行第 %3 列</translation>
+    </message>
+    <message>
+        <source>%1 selected</source>
+        <translation>已选中%1</translation>
+    </message>
+    <message>
+        <source>empty cell selected</source>
+        <translation>已选中空格子</translation>
+    </message>
+    <message>
+        <source>deselected</source>
+        <extracomment>The selection taken back.</extracomment>
+        <translation>已取消选中</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A line cleared: how many balls of which colour (&quot;5 orange&quot;).</extracomment>
+        <translation>%2 %1 个</translation>
+    </message>
+</context>
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>Confirm</source>
+        <extracomment>The title of a question with the buttons Yes and No.</extracomment>
+        <translation>确认</translation>
+    </message>
+</context>
+<context>
+    <name>Display</name>
+    <message>
+        <source>DISPLAY CHANGE<byte value="xd"/>%1 x %2 =&gt; %3 x %4</source>
+        <extracomment>The screen&apos;s size changed and the window is laid out anew: the old size, then the new one, in pixels; <byte value="xd"/> breaks the line.</extracomment>
+        <translation>屏幕尺寸已改变<byte value="xd"/>%1 x %2 =&gt; %3 x %4</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>未知错误</translation>
+    </message>
+    <message>
+        <source>Integer overflow</source>
+        <translation>整数溢出</translation>
+    </message>
+    <message>
+        <source>Range check error</source>
+        <translation>范围检查错误</translation>
+    </message>
+    <message>
+        <source>The picture could not be changed</source>
+        <translation>无法更改图片</translation>
+    </message>
+</context>
+<context>
+    <name>Game</name>
+    <message>
+        <source>Start New Game?</source>
+        <translation>开始新游戏？</translation>
+    </message>
+    <message>
+        <source>best result track: best passed, the best is %1 of 10</source>
+        <extracomment>The track bar, for a screen reader: %1 of its 10 steps are lit.</extracomment>
+        <translation>纪录进度条：已超过最高分，最高分位于 %1/10</translation>
+    </message>
+    <message>
+        <source>best result track: %1 of 10 reached</source>
+        <translation>纪录进度条：已达到 %1/10</translation>
+    </message>
+    <message>
+        <source>x %1</source>
+        <extracomment>The multiplier label; %1 is the multiplier, e.g. &quot;x 2&quot;.</extracomment>
+        <translation>x %1</translation>
+    </message>
+    <message>
+        <source>Bonus %1</source>
+        <extracomment>The label of the time bonus earned so far.</extracomment>
+        <translation>奖励 %1</translation>
+    </message>
+    <message>
+        <source>Score %1, best %2, multiplier x %3, bonus %4.</source>
+        <extracomment>The status a screen reader reads out: the four numbers the window shows.</extracomment>
+        <translation>得分 %1，最高分 %2，倍率 x %3，奖励 %4。</translation>
+    </message>
+    <message>
+        <source>Next balls: %1.</source>
+        <extracomment>%1 lists the colours of the balls in the preview row.</extracomment>
+        <translation>下一批球：%1。</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>no next balls</comment>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>Game over.</source>
+        <translation>游戏结束。</translation>
+    </message>
+    <message>
+        <source>Paused.</source>
+        <translation>已暂停。</translation>
+    </message>
+    <message>
+        <source>Drops held while the Best Ever table is open.</source>
+        <translation>最佳记录打开期间，不会落下新球。</translation>
+    </message>
+    <message>
+        <source>Playing.</source>
+        <translation>游戏进行中。</translation>
+    </message>
+    <message>
+        <source>Last move: %1.</source>
+        <extracomment>%1 tells what the last move did.</extracomment>
+        <translation>上一步：%1。</translation>
+    </message>
+    <message>
+        <source>Last drop: %1.</source>
+        <extracomment>%1 lists the balls of the last drop.</extracomment>
+        <translation>上次落球：%1。</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>；</translation>
+    </message>
+    <message>
+        <source>%1 cleared</source>
+        <extracomment>Lines of balls that a drop completed, cleared without points: &quot;5 red&quot;.</extracomment>
+        <translation>消除 %1</translation>
+    </message>
+    <message>
+        <source>multiplier %1</source>
+        <extracomment>The right bar: the score multiplier.</extracomment>
+        <translation>倍率 %1</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>A ball moved: its colour, then the cell it went to.</extracomment>
+        <translation>%1 移到 %2</translation>
+    </message>
+    <message>
+        <source>no ball selected</source>
+        <extracomment>The selected cell holds no ball (the selection stays where a moved ball was).</extracomment>
+        <translation>未选中球</translation>
+    </message>
+    <message>
+        <source>no path to %1</source>
+        <extracomment>A move refused: balls wall the cell off from the selected ball.</extracomment>
+        <translation>无法到达 %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 cleared, %n point(s)</source>
+        <extracomment>Lines a move cleared (&quot;5 orange, 5 orange&quot;) and the points the move brought.</extracomment>
+        <translation>
+            <numerusform>消除 %1，%n 分</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Game over: score %1, place %2 in the Best Ever table</source>
+        <translation>游戏结束：得分 %1，最佳记录第 %2 名</translation>
+    </message>
+    <message>
+        <source>Game over: score %1</source>
+        <translation>游戏结束：得分 %1</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <extracomment>One free cell in a row or column read out.</extracomment>
+        <translation>空</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n empty</source>
+        <extracomment>A run of free cells in a row or column read out.</extracomment>
+        <translation>
+            <numerusform>空 %n 格</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>row %1: %2</source>
+        <translation>第 %1 行：%2</translation>
+    </message>
+    <message>
+        <source>column %1: %2</source>
+        <translation>第 %1 列：%2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>How full the board is: &quot;42 balls, 58 free cells&quot;.</extracomment>
+        <translation>%1，%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n free cell(s)</source>
+        <translation>
+            <numerusform>%n 个空格子</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>board cleared, 500 bonus points</source>
+        <extracomment>A move cleared the last balls: a bonus, and new balls drop at once.</extracomment>
+        <translation>棋盘已清空，奖励 500 分</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>The board&apos;s count in the status: &quot;42 balls, 58 free cells.&quot;</extracomment>
+        <translation>%1。</translation>
+    </message>
+    <message>
+        <source>Shapes on the balls are shown.</source>
+        <translation>已显示球上的形状。</translation>
+    </message>
+    <message>
+        <source>Shapes on the balls are hidden.</source>
+        <translation>已隐藏球上的形状。</translation>
+    </message>
+    <message>
+        <source>board %1 percent full</source>
+        <extracomment>The left bar: how full the board is.</extracomment>
+        <translation>棋盘占用 %1%</translation>
+    </message>
+    <message>
+        <source>playing</source>
+        <extracomment>Play runs again (after a pause).</extracomment>
+        <translation>游戏进行中</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <extracomment>Play stopped by the pause button (or P).</extracomment>
+        <translation>已暂停</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new ball(s): %1</source>
+        <extracomment>The balls one drop brought: their count, then each ball&apos;s colour and cell.</extracomment>
+        <translation>
+            <numerusform>%n 个新球：%1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ball(s)</source>
+        <translation>
+            <numerusform>%n 个球</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Results</name>
+    <message>
+        <source>Your Name Please</source>
+        <extracomment>The name the dialog for a new best result offers at first.</extracomment>
+        <translation>您的名字</translation>
+    </message>
+    <message>
+        <source>the file would be too large to be read again</source>
+        <translation>文件会变得过大，无法再次读取</translation>
+    </message>
+    <message>
+        <source>Another copy of Orbalon is saving its results.<byte value="xd"/>Waiting until it is done.</source>
+        <translation>另一个 Orbalon 实例正在保存成绩。<byte value="xd"/>正在等待它完成。</translation>
+    </message>
+    <message>
+        <source>Give Up</source>
+        <translation>放弃</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <extracomment>The title of the dialog that asks a player with a new best result for his name.</extracomment>
+        <translation>干得好</translation>
+    </message>
+    <message>
+        <source>Enter Your Name</source>
+        <translation>请输入您的名字</translation>
+    </message>
+    <message>
+        <source>Your score of %1 was not saved.</source>
+        <translation>您的得分 %1 未能保存。</translation>
+    </message>
+    <message>
+        <source>the name for your score of %1, place %2 in the Best Ever table</source>
+        <translation>您的得分 %1（最佳记录第 %2 名）的名字</translation>
+    </message>
+    <message>
+        <source>the name for your score of %1 in the Best Ever table</source>
+        <translation>您在最佳记录中的得分 %1 的名字</translation>
+    </message>
+    <message>
+        <source>Orbalon: your score of %1 was not recorded: %2</source>
+        <translation>Orbalon：您的得分 %1 未能记录：%2</translation>
+    </message>
+    <message>
+        <source>the game ended before you gave a name</source>
+        <translation>您输入名字之前游戏已结束</translation>
+    </message>
+    <message>
+        <source>another copy of Orbalon is saving its results</source>
+        <translation>另一个 Orbalon 实例正在保存成绩</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsFile</name>
+    <message>
+        <source>there is no home folder to keep it in (HOME is unset or not a full path)</source>
+        <translation>没有可存放它的主文件夹（HOME 未设置或不是完整路径）</translation>
+    </message>
+</context>
+</TS>
