@@ -18,6 +18,8 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
+#include <utility>
 
 namespace {
 // The signal handler's way into the event loop: it writes the signal's number here, and the
@@ -112,6 +114,30 @@ void TApplication::OnEndRequest(std::function<void(int signal)> handler) {
     ::sigaction(SIGHUP, &action, nullptr);
 }
 
+namespace {
+// The application whose event loop is running, for an end from inside it.
+TApplication *looping = nullptr;
+} // namespace
+
+void TApplication::EndedInsideTheLoop() {
+    TApplication *app = std::exchange(looping, nullptr);
+    if (!app || app->endRequested_ || !app->endRequest_)
+        return;
+    app->endRequested_ = true;
+    // No event loop is left to report an error to, nor a display to show it on.
+    try {
+        app->endRequest_(SIGPIPE);
+    } catch (...) {
+    }
+}
+
 int TApplication::Run() {
-    return endRequested_ ? 0 : exec();
+    if (endRequested_)
+        return 0;
+    static const bool hooked = std::atexit(EndedInsideTheLoop) == 0;
+    (void)hooked;
+    looping = this;
+    const int code = exec();
+    looping = nullptr;
+    return code;
 }

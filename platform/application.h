@@ -28,10 +28,15 @@ public:
     // once, as for any program.
     void OnEndRequest(std::function<void(int signal)> handler);
     // The event loop of the program, as exec(), unless an end was asked for before it started (a
-    // signal during a message at start): then the program ends at once.
+    // signal during a message at start): then the program ends at once. Should the program end
+    // from inside the loop without returning from it (Qt calls exit() when the connection to the
+    // display breaks), the end handler runs then, given as SIGPIPE, while the window still
+    // stands.
     int Run();
 
 private:
+    static void EndedInsideTheLoop();
+
     std::function<void(int)> endRequest_;
     bool endRequested_ = false;
 };

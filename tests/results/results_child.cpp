@@ -37,6 +37,9 @@
 //                                 and NAME ("-" for none) as the name the player gave last, asks
 //                                 the game to end as SIGTERM does (a logout), and runs until it
 //                                 has ended
+//   end-by-lost-display FOLDER SCORE NAME
+//                                 as end-by-signal, but on the X display of DISPLAY, shown, until
+//                                 the display goes away (prints "shown" once the window is)
 //   die-in-save FOLDER LIMIT LINES
 //                                 as save, but a write past the limit kills the process with
 //                                 SIGXFSZ, as it would any program that does not ignore it: the
@@ -56,6 +59,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QThread>
+#include <QTimer>
 
 #include <csignal>
 #include <cstdio>
@@ -102,7 +106,8 @@ int main(int argc, char **argv) {
     // In the temporary folder the test gives (TMPDIR), which the test removes: a copy it kills
     // cannot remove its own.
     const QString runtime = PrepareOffscreenScreen(
-        (QDir::tempPath() + QStringLiteral("/orbalon-child-XXXXXX")).toLocal8Bit().constData());
+        (QDir::tempPath() + QStringLiteral("/orbalon-child-XXXXXX")).toLocal8Bit().constData(),
+        mode != "end-by-lost-display");
     if (runtime.isEmpty())
         return 2;
     TApplication app(argc, argv);
@@ -200,6 +205,21 @@ int main(int argc, char **argv) {
         });
         ::raise(SIGTERM);
         result = TApplication::exec() == 0 && dialogs.records.empty() ? 0 : 1;
+    } else if (mode == "end-by-lost-display" && argc == 5) {
+        auto form = std::make_unique<TMainForm>();
+        form->Score = std::stoi(argv[3]);
+        form->PlayerName = QString::fromLocal8Bit(argv[4]);
+        form->NameGiven = true;
+        app.OnEndRequest([&form](int) {
+            form->SaveResultOnEnd();
+            TApplication::exit(0);
+        });
+        form->show();
+        QTimer::singleShot(0, [] {
+            std::printf("shown\n");
+            std::fflush(stdout);
+        });
+        result = app.Run();
     } else if (mode == "die-in-save" && argc == 5) {
         std::vector<std::string> lines;
         for (int i = 0; i < std::stoi(argv[4]); ++i)

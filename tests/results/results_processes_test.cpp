@@ -720,41 +720,63 @@ TEST_F(ResultsProcessesTest, aGameEndedFromOutsideKeepsItsScoreUnderTheLastNameG
 // Another program destroys the game's window (xdotool windowclose destroys it rather than asking
 // it to close): the game does not go on without a window, it ends cleanly. On a display of its
 // own (Xvfb), found as the one visible window of that title.
-TEST_F(ResultsProcessesTest, theGameWhoseWindowAnotherProgramDestroysEnds) {
-    const QString game = folder.filePath(QStringLiteral("orbalon"));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(ORB_GAME), game));
+namespace {
+// What xdotool prints for `arguments` on the display of `environment`.
+QByteArray Xdotool(const QProcessEnvironment &environment, const QStringList &arguments) {
+    QProcess tool;
+    tool.setProcessEnvironment(environment);
+    tool.start(QStringLiteral("xdotool"), arguments);
+    tool.waitForFinished(30000);
+    return tool.readAllStandardOutput().trimmed();
+}
+
+// An X display of its own (Xvfb) for a copy of the game, and the environment that reaches it,
+// with the runtime folder `runtime`; false (with the test failed) when there is none.
+bool StartDisplay(QProcess &server, QProcessEnvironment &environment,
+                  const QTemporaryDir &runtime) {
     const QString display = QStringLiteral(":%1").arg(300 + getpid() % 500);
-    QProcess server;
     server.start(QStringLiteral("Xvfb"),
                  {display, "-screen", "0", "800x600x24", "-nolisten", "tcp"});
-    ASSERT_TRUE(server.waitForStarted()) << "NOT RUN: no Xvfb (./dev installs it)";
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (!server.waitForStarted()) {
+        ADD_FAILURE() << "NOT RUN: no Xvfb (./dev installs it)";
+        return false;
+    }
+    environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DISPLAY"), display);
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), childTemp.path());
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    environment.insert(QStringLiteral("TMPDIR"), runtime.path());
     // Under the leak checker (the sanitizer build): on a real X display Qt brings in libdbus,
     // whose own allocations the checker reports at the end; the game's are still checked.
-    const QString suppressions = childTemp.filePath(QStringLiteral("leaks.supp"));
+    const QString suppressions = runtime.filePath(QStringLiteral("leaks.supp"));
     QFile list(suppressions);
-    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    if (!list.open(QIODevice::WriteOnly)) {
+        ADD_FAILURE() << "cannot write " << suppressions.toStdString();
+        return false;
+    }
     list.write("leak:libdbus-1.so\n");
     list.close();
     environment.insert(QStringLiteral("LSAN_OPTIONS"), "suppressions=" + suppressions);
-    const auto xdotool = [&environment](const QStringList &arguments) {
-        QProcess tool;
-        tool.setProcessEnvironment(environment);
-        tool.start(QStringLiteral("xdotool"), arguments);
-        tool.waitForFinished(30000);
-        return tool.readAllStandardOutput().trimmed();
-    };
     // The server is up once a client can reach it.
-    bool up = false;
-    for (int i = 0; i < 500 && !up; ++i) {
-        up = !xdotool({"getdisplaygeometry"}).isEmpty();
-        if (!up)
-            QThread::msleep(20);
+    for (int i = 0; i < 500; ++i) {
+        if (!Xdotool(environment, {"getdisplaygeometry"}).isEmpty())
+            return true;
+        QThread::msleep(20);
     }
-    ASSERT_TRUE(up) << "NOT RUN: Xvfb did not come up";
+    ADD_FAILURE() << "NOT RUN: Xvfb did not come up";
+    return false;
+}
+} // namespace
+
+TEST_F(ResultsProcessesTest, theGameWhoseWindowAnotherProgramDestroysEnds) {
+    const QString game = folder.filePath(QStringLiteral("orbalon"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ORB_GAME), game));
+    QProcess server;
+    QProcessEnvironment environment;
+    ASSERT_TRUE(StartDisplay(server, environment, childTemp));
+    const auto xdotool = [&environment](const QStringList &arguments) {
+        return Xdotool(environment, arguments);
+    };
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedChannels);
     child.setProcessEnvironment(environment);
@@ -773,4 +795,31 @@ TEST_F(ResultsProcessesTest, theGameWhoseWindowAnotherProgramDestroysEnds) {
     }
     server.terminate();
     server.waitForFinished();
+}
+
+// The connection to the display breaks (the X server ends under the game): Qt ends the program
+// from inside its event loop, and the result of the running game is kept all the same, as when
+// the game is asked to end from outside, under the name the player gave last.
+TEST_F(ResultsProcessesTest, aGameWhoseDisplayGoesAwayKeepsItsResult) {
+    Put("300=Ann\r\n");
+    QProcess server;
+    QProcessEnvironment environment;
+    ASSERT_TRUE(StartDisplay(server, environment, childTemp));
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.setProcessEnvironment(environment);
+    child.start(QStringLiteral(ORB_RESULTS_CHILD),
+                {"end-by-lost-display", folder.path(), "500", "Dee"});
+    ASSERT_TRUE(child.waitForStarted());
+    QByteArray said;
+    for (int i = 0; i < 300 && !said.contains("shown"); ++i)
+        if (child.waitForReadyRead(100))
+            said += child.readAllStandardOutput();
+    ASSERT_TRUE(said.contains("shown")) << "the game's window did not show";
+    server.kill();
+    server.waitForFinished();
+    EXPECT_TRUE(child.waitForFinished(20000)) << "the game goes on without its display";
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(OnDisk(), "300=Ann\r\n500=Dee\r\n");
+    EXPECT_EQ(Entries(), QStringList{"Results.txt"});
 }
