@@ -265,6 +265,11 @@ public:
 
     // ---- Names for screen readers (board/accessible_names.cpp) --------------------------
     void UpdateCellName(int32_t Index);
+    // The same with `Reached` from ReachedFromSelection, made once for a whole board of names.
+    void UpdateCellName(int32_t Index, const TValueGrid &Reached);
+    // The cell values with every cell the selected ball can reach marked -1 (one flood fill);
+    // the values alone while no ball is selected.
+    TValueGrid ReachedFromSelection();
     void UpdateNextBallName(int32_t Slot);
     // "Pause" while the button shows the running picture, "Resume" while it shows the paused one.
     void UpdatePauseName();

@@ -8,6 +8,7 @@
 // changes, so the reader hears exactly the cells that changed.
 
 #include "app/main_form.h"
+#include "board/rules/board_rules.h"
 #include "board/rules/cell_names.h"
 #include "game/rules/track_level.h"
 
@@ -21,12 +22,23 @@ void Rename(QWidget *widget, const QString &name) {
 // A reader does not speak a new name of the focused cell: a change of the selection is told as it
 // happens (game/announcements.cpp), and the name says it when the cursor comes back.
 void TMainForm::UpdateCellName(int32_t Index) {
+    UpdateCellName(Index, ReachedFromSelection());
+}
+
+TValueGrid TMainForm::ReachedFromSelection() {
+    TValueGrid grid = Values();
+    if (SourceIndex >= 0 && IsOccupied(SourceIndex))
+        FloodFillGrid(grid, CellX(SourceIndex), CellY(SourceIndex));
+    return grid;
+}
+
+void TMainForm::UpdateCellName(int32_t Index, const TValueGrid &Reached) {
     const TCell &cell = Field[CellX(Index)][CellY(Index)];
     const bool selected = Index == SourceIndex;
     QString name = QString::fromStdString(CellName(Index, cell.Value, selected, PlayersWords));
     // While a ball is selected, a free cell it cannot reach says so before a move is tried.
     if (cell.Value < 1 && SourceIndex >= 0 && !selected && IsOccupied(SourceIndex)
-        && !CanReach(SourceIndex, Index))
+        && Reached[static_cast<size_t>(Index)] != -1)
         //: A free cell that the selected ball cannot reach: "row 4, column 5: empty, walled off".
         name = QCoreApplication::translate("Board", "%1, walled off").arg(name);
     Rename(cell.Button, name);

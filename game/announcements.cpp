@@ -171,6 +171,7 @@ void TMainForm::TellCounts() {
 }
 
 void TMainForm::UpdateCellNames() {
+    const TValueGrid reached = ReachedFromSelection();
     for (int32_t i = 0; i < 100; ++i)
-        UpdateCellName(i);
+        UpdateCellName(i, reached);
 }
