@@ -6,6 +6,7 @@
 
 #include "app/main_form.h"
 #include "display/display_change.h"
+#include "game/rules/pacing.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/retry.h"
@@ -39,7 +40,7 @@ void TMainForm::SetClientSize(int width, int height) {
 }
 
 void TMainForm::FormCreate(QObject *) {
-    NextSlots = 5;
+    NextSlots = BallColours;
     // A results file that cannot be read is reported, and the game starts all the same: the
     // table is the only thing missing then.
     try {
@@ -203,7 +204,7 @@ void TMainForm::ActionNewGameExecute(QObject *) {
     // leave the new game half made.
     RetryPictureThenGiveUp(QString(),
                            [this] { BitBtnPause->SetGlyph(SpeedButtonGonzalez->Glyph()); });
-    NewBallCount = 3;
+    NewBallCount = NewGameBallCount;
     MoveCount = 0;
     GameStartTick = Clock().GetTickCount();
     MoveBonus = 0;
@@ -212,16 +213,15 @@ void TMainForm::ActionNewGameExecute(QObject *) {
     LastMoveReport = QCoreApplication::translate("App", "new game");
     LastDropReport.clear();
     ScoredMoves = 0;
-    AvgMoveTime = 5000;
-    NextSlots = 5;
+    AvgMoveTime = NewGameAvgMoveTime;
+    NextSlots = BallColours;
     Score = 0;
-    Koef = 2;
+    Koef = NewGameKoef;
     GameOver = false;
     ClearTable();
     ShowNextBalls();
-    DropBalls();
-    DropBalls();
-    DropBalls();
+    for (int32_t drop = 0; drop < NewGameDrops; ++drop)
+        DropBalls();
     UpdateStatus();
     // The first balls are not told one by one: R and C read the board.
     DropCellsTold.clear();
@@ -232,7 +232,7 @@ void TMainForm::ActionNewGameExecute(QObject *) {
     //: A new game has begun with this many balls on the board.
     Tell(QCoreApplication::translate("App", "new game, %n ball(s) on the board", nullptr, balls));
     Timer1->SetEnabled(true);
-    Timer1->SetInterval(5000);
+    Timer1->SetInterval(SlowestDropInterval);
     Running = true;
     RetryPictureThenGiveUp(QString(),
                            [this] { BitBtnPause->SetGlyph(SpeedButtonGonzalez->Glyph()); });

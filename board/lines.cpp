@@ -63,8 +63,7 @@ bool TMainForm::CheckLines(int32_t Index, bool Scoring) {
             BonusTotal = CheckedAddU(BonusTotal, MoveBonus);
         }
     }
-    if (lines > 1)
-        Koef = CheckedMul(CheckedMul(Koef, lines), 3);
+    Koef = LinesKoef(Koef, lines);
 
     const int32_t colour = CellValue(Index);
     QStringList cleared;

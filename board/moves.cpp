@@ -7,6 +7,7 @@
 
 #include "app/main_form.h"
 #include "board/rules/cell_names.h"
+#include "game/rules/pacing.h"
 #include "platform/retry.h"
 
 // The search works on a copy of the values, so the board never holds a -1 mark, not even when
@@ -41,7 +42,7 @@ bool TMainForm::MoveBall(int32_t Source, int32_t Target) {
         return false; // an empty source: the move counts, nothing else happens
     }
     TellMove(CellValue(Target), Target);
-    if (!CheckLines(Target, true) && (!Timer1->Enabled() || MoveCount < 15))
+    if (!CheckLines(Target, true) && MoveBringsDrop(MoveCount, Timer1->Enabled()))
         DropBalls();
     CurrentButton = nullptr;
     ResumeTimer();

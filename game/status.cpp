@@ -32,8 +32,8 @@ void TMainForm::UpdateStatus() {
     // The labels above show this run's values; those below come after a refill or the end of the
     // game, so they include the refill's bonus and a best score the end has just raised.
     if (free == 100) {
-        Score = CheckedAdd(Score, 500);
-        BonusTotal = CheckedAddU(BonusTotal, 500);
+        Score = CheckedAdd(Score, ClearedBoardBonus);
+        BonusTotal = CheckedAddU(BonusTotal, ClearedBoardBonus);
         //: A move cleared the last balls: a bonus, and new balls drop at once.
         Tell(QCoreApplication::translate("Game", "board cleared, 500 bonus points"));
         DropBalls();

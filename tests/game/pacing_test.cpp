@@ -83,6 +83,35 @@ TEST(Pacing, theTimeBonusRewardsAnAverageUnderFiveSeconds) {
         EXPECT_EQ(TimeBonus(average), bonus) << average << " ms";
 }
 
+struct LinesCase {
+    int32_t koef;
+    int32_t lines;
+    int32_t result;
+};
+
+TEST(Pacing, severalLinesAtOnceMultiplyTheMultiplierByTheirCountAndByThree) {
+    const LinesCase cases[] = {
+        {2, 0, 2}, {2, 1, 2}, {2, 2, 12}, {2, 3, 18}, {2, 4, 24}, {14, 2, 84}, {10, 4, 120},
+    };
+    for (const LinesCase &c : cases)
+        EXPECT_EQ(LinesKoef(c.koef, c.lines), c.result) << c.koef << " with " << c.lines;
+    EXPECT_THROW(LinesKoef(INT32_MAX / 6 + 1, 2), EIntOverflow);
+}
+
+TEST(Pacing, theFirstFourteenMovesDropAlwaysAndLaterOnesOnlyWhileTheDropTimerIsOff) {
+    const struct {
+        int32_t moves;
+        bool timerRunning;
+        bool drops;
+    } cases[] = {
+        {1, true, true},  {14, true, true},  {15, true, false},  {100, true, false},
+        {1, false, true}, {15, false, true}, {100, false, true},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(MoveBringsDrop(c.moves, c.timerRunning), c.drops)
+            << c.moves << " moves, timer running " << c.timerRunning;
+}
+
 struct TrackCase {
     int32_t score;
     int32_t best;
