@@ -209,9 +209,7 @@ void TMainForm::ActionNewGameExecute(QObject *) {
     GameStartTick = Clock().GetTickCount();
     MoveBonus = 0;
     BonusTotal = 0;
-    //: The last move, for a screen reader, before the first move of a game.
-    LastMoveReport = QCoreApplication::translate("App", "new game");
-    LastDropReport.clear();
+    Voice->NewGameBegins();
     ScoredMoves = 0;
     AvgMoveTime = NewGameAvgMoveTime;
     NextSlots = BallColours;
@@ -224,13 +222,7 @@ void TMainForm::ActionNewGameExecute(QObject *) {
         DropBalls();
     UpdateStatus();
     // The first balls are not told one by one: R and C read the board.
-    DropCellsTold.clear();
-    DropLinesTold.clear();
-    Told.clear();
-    ToldKoef = Koef;
-    const int32_t balls = 100 - CountFreeCells();
-    //: A new game has begun with this many balls on the board.
-    Tell(QCoreApplication::translate("App", "new game, %n ball(s) on the board", nullptr, balls));
+    Voice->NewGameReady(Koef, 100 - CountFreeCells());
     Timer1->SetEnabled(true);
     Timer1->SetInterval(SlowestDropInterval);
     Running = true;

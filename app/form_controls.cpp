@@ -341,8 +341,10 @@ void TMainForm::CreateControls() {
     // Whether the game-over panel's button was pressed by the mouse or by a key.
     BitBtnNewGame->installEventFilter(this);
 
-    // The status bar that only screen readers see (game/status_report.cpp).
+    // The status bar that only screen readers see, and the voice that words it and what the
+    // game announces (voice/voice.h).
     StatusReport = new TAccessibleStatus(this);
+    Voice = std::make_unique<TVoice>(*StatusReport, static_cast<TVoiceSource &>(*this));
 
     // The display-change watcher, with the design-time snapshot stored with the window.
     OrbDisplayChange1 = new TOrbDisplayChange(this);

@@ -20,7 +20,7 @@ void Rename(QWidget *widget, const QString &name) {
 } // namespace
 
 // A reader does not speak a new name of the focused cell: a change of the selection is told as it
-// happens (game/announcements.cpp), and the name says it when the cursor comes back.
+// happens (voice/voice.cpp), and the name says it when the cursor comes back.
 void TMainForm::UpdateCellName(int32_t Index) {
     UpdateCellName(Index, ReachedFromSelection());
 }
@@ -42,6 +42,12 @@ void TMainForm::UpdateCellName(int32_t Index, const TValueGrid &Reached) {
         //: A free cell that the selected ball cannot reach: "row 4, column 5: empty, walled off".
         name = QCoreApplication::translate("Board", "%1, walled off").arg(name);
     Rename(cell.Button, name);
+}
+
+void TMainForm::UpdateCellNames() {
+    const TValueGrid reached = ReachedFromSelection();
+    for (int32_t i = 0; i < 100; ++i)
+        UpdateCellName(i, reached);
 }
 
 void TMainForm::UpdateNextBallName(int32_t Slot) {

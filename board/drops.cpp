@@ -64,18 +64,7 @@ void TMainForm::DropBalls() {
         if (slot.Value <= 0)
             slot.Value = Rng().Random(NextSlots) + 1;
         AssignButton(j, slot.Value);
-        if (i == 1) {
-            LastDropReport.clear();
-            FinishDropTold(); // an earlier drop of the same event is told on its own
-        }
-        LastDropReport << QString::fromStdString(DropText(slot.Value, j, PlayersWords));
-        //: One ball of a drop: its colour and its cell ("red row 2 column 5").
-        DropCellsTold << QCoreApplication::translate("Board", "%1 row %2 column %3")
-                             .arg(QString::fromStdString(BallColourName(slot.Value, PlayersWords)))
-                             .arg(CellY(j))
-                             .arg(CellX(j));
-        if (DropCellsTold.size() == 1)
-            Tell(QString()); // the drop is told once the event is over
+        Voice->Dropped(slot.Value, j, i == 1);
         CheckLines(j, false);
         free = CountFreeCells();
         GameOver = free <= 0;

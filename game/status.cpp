@@ -34,8 +34,7 @@ void TMainForm::UpdateStatus() {
     if (free == 100) {
         Score = CheckedAdd(Score, ClearedBoardBonus);
         BonusTotal = CheckedAddU(BonusTotal, ClearedBoardBonus);
-        //: A move cleared the last balls: a bonus, and new balls drop at once.
-        Tell(QCoreApplication::translate("Game", "board cleared, 500 bonus points"));
+        Voice->BoardCleared();
         DropBalls();
     } else if (free <= 0) {
         EndGame();

@@ -40,8 +40,7 @@ void TMainForm::Timer2Timer(QObject *) {
     Timer1->SetEnabled(true);
     UpdateStatusReport();
     if (wasPaused && !GameOver)
-        //: Play runs again (after a pause).
-        Tell(QCoreApplication::translate("Game", "playing"));
+        Voice->Playing();
 }
 
 void TMainForm::BitBtnPauseClick(QObject *Sender) {
@@ -59,14 +58,13 @@ void TMainForm::BitBtnPauseClick(QObject *Sender) {
         BitBtnPause->SetGlyph(SpeedButtonVucko->Glyph());
         Running = false;
         if (!GameOver)
-            //: Play stopped by the pause button (or P).
-            Tell(QCoreApplication::translate("Game", "paused"));
+            Voice->Paused();
     } else {
         Running = true;
         BitBtnPause->SetGlyph(SpeedButtonGonzalez->Glyph());
         ResumeTimer();
         if (!GameOver)
-            Tell(QCoreApplication::translate("Game", "playing"));
+            Voice->Playing();
     }
     UpdateStatusReport();
 }

@@ -12,6 +12,13 @@
 
 namespace {
 
+// The track bar's name is said in a language the caller gives; none is taken by default.
+template<typename T>
+concept TrackSaidWithoutWords = requires(T v) {
+    TrackName(v, false);
+};
+static_assert(!TrackSaidWithoutWords<int32_t>);
+
 struct BandCase {
     int32_t free;
     int32_t koef;
