@@ -137,10 +137,7 @@ void TMainForm::CreateTable() {
     // The score labels are laid out afresh at their own sides; a rebuild must not leave the game
     // believing them traded while they stand in their places (the next status update would then
     // trade them the wrong way round). A score above the best trades them again.
-    if (LabelsSwapped) {
-        SwapResultLabels();
-        LabelsSwapped = false;
-    }
+    TrackBar->PutLabelsBack();
     const TBitBtn *corner = Field[1][10].Button;
     PanelTrackBar->setGeometry(corner->x(), corner->y() + CheckedMul(2, u), CheckedMul(10, u), u);
     const int labelsTop = PanelTrackBar->y() + PanelTrackBar->height();
@@ -148,7 +145,7 @@ void TMainForm::CreateTable() {
     LabelMax->move(PanelTrackBar->x() + PanelTrackBar->width() - LabelMax->width(), labelsTop);
     UpdateKeyCursor();
     UpdateRowStops();
-    UpdateTrackNames();
+    TrackBar->UpdateTrackNames();
 
     PanelBestEverEnter(nullptr);
 }
@@ -228,6 +225,7 @@ void TMainForm::ActionNewGameExecute(QObject *) {
     Running = true;
     RetryPictureThenGiveUp(QString(),
                            [this] { BitBtnPause->SetGlyph(SpeedButtonGonzalez->Glyph()); });
+    UpdatePauseName();
     ResumeTimer();
 }
 

@@ -267,10 +267,6 @@ void TMainForm::CreateControls() {
 
     BitBtnPause = Place(new TBitBtn(this), "BitBtnPause", {175, 460, 41, 41}, true);
     BitBtnPause->LoadGlyph(SpeedButtonGonzalez->Glyph());
-    BitBtnPause->OnGlyphChange = [this](TBitBtn *) {
-        UpdatePauseName();
-    };
-    UpdatePauseName();
     connect(BitBtnPause, &QAbstractButton::clicked, this,
             [this] { RunHandler([this] { BitBtnPauseClick(BitBtnPause); }); });
 
@@ -345,6 +341,8 @@ void TMainForm::CreateControls() {
     // game announces (voice/voice.h).
     StatusReport = new TAccessibleStatus(this);
     Voice = std::make_unique<TVoice>(*StatusReport, static_cast<TVoiceSource &>(*this));
+    TrackBar = std::make_unique<TTrackBar>(*LabelRes, *LabelMax, *PanelTrackBar, *ImageList2,
+                                           TrackButtons);
 
     // The display-change watcher, with the design-time snapshot stored with the window.
     OrbDisplayChange1 = new TOrbDisplayChange(this);

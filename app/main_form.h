@@ -10,7 +10,9 @@
 // each dropped ball runs a status update, and a status update can end the game and open a modal
 // dialog while the timers keep ticking.
 
+#include "board/cell.h"
 #include "board/rules/board_rules.h"
+#include "game/track_bar.h"
 #include "platform/accessibility.h"
 #include "platform/buttons.h"
 #include "platform/checked.h"
@@ -33,16 +35,6 @@
 
 class TOrbDisplayChange;
 class TSysParams;
-
-// One button slot: the visible button and the value the rules work on.
-struct TCell {
-    TBitBtn *Button = nullptr;
-    int32_t Value = 0;
-};
-
-// The board: Field[X][Y], column X 1..10, row Y 1..10, every access range-tested.
-using TFieldColumn = TRangeArray<TCell, 1, 10>;
-using TField = TRangeArray<TFieldColumn, 1, 10>;
 
 class TMainForm : public QWidget, private TVoiceSource {
     Q_OBJECT
@@ -117,9 +109,6 @@ public:
     QString PlayerName = QCoreApplication::translate("Results", "Your Name Please");
     // The player confirmed a name in the name dialog in this run.
     bool NameGiven = false;
-    bool LabelsSwapped = false;
-    int32_t TrackLevel = 0;
-    bool TrackAbove = false; // the steps show the share of the score that the old best makes up
     int32_t ButWidth = 38;
     // The lines of ListBox1 as the file's bytes (results/list_box.cpp): ListBox1 shows them.
     // Unsorted until the first confirmed name, sorted (sorted_lines.h) from then on.
@@ -202,9 +191,8 @@ public:
     void StopTimer();
     void ResumeTimer();
 
-    // ---- Score labels and track bar (game/track_bar.cpp) --------------------------------
-    void UpdateTrackBar(int32_t S);
-    void SwapResultLabels();
+    // ---- Score labels and track bar (game/track_bar.h) ----------------------------------
+    std::unique_ptr<TTrackBar> TrackBar;
 
     // ---- Game over and restart (game/game_over.cpp) -------------------------------------
     void EndGame();
@@ -272,10 +260,9 @@ public:
     // the values alone while no ball is selected.
     TValueGrid ReachedFromSelection();
     void UpdateNextBallName(int32_t Slot);
-    // "Pause" while the button shows the running picture, "Resume" while it shows the paused one.
+    // "Pause" while play runs, "Resume" while it is paused: the button's name follows Running, as
+    // its picture does.
     void UpdatePauseName();
-    // The track bar and each of its steps say how far the game has come against the best.
-    void UpdateTrackNames();
 
     // ---- The window's status for screen readers (game/status_report.cpp) ----------------
     // A status bar that only screen readers see: the score, the best, the multiplier, the bonus,

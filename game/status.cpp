@@ -42,6 +42,6 @@ void TMainForm::UpdateStatus() {
 
     //: The label of the time bonus earned so far.
     LabelAvarage->SetCaption(QCoreApplication::translate("Game", "Bonus %1").arg(BonusTotal));
-    UpdateTrackBar(Score);
+    TrackBar->UpdateTrackBar(Score, BestScore);
     UpdateStatusReport();
 }

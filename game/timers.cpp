@@ -38,6 +38,7 @@ void TMainForm::Timer2Timer(QObject *) {
     BitBtnPause->SetGlyph(SpeedButtonGonzalez->Glyph());
     Timer1->SetInterval(DropInterval(MoveCount));
     Timer1->SetEnabled(true);
+    UpdatePauseName();
     UpdateStatusReport();
     if (wasPaused && !GameOver)
         Voice->Playing();
@@ -66,6 +67,7 @@ void TMainForm::BitBtnPauseClick(QObject *Sender) {
         if (!GameOver)
             Voice->Playing();
     }
+    UpdatePauseName();
     UpdateStatusReport();
 }
 

@@ -135,13 +135,15 @@ void TVoice::Cleared(const std::vector<TClearedLine> &Lines, bool Scoring, int32
     QStringList cleared;
     for (const TClearedLine &line : Lines) {
         // The status tells a drop's lines with the drop's last ball, a move's with the move.
-        const QString text = QString::fromStdString(LineText(line.Count, line.Colour, PlayersWords));
+        const QString text
+            = QString::fromStdString(LineText(line.Count, line.Colour, PlayersWords));
         QString &told
             = !Scoring && !LastDropReport.isEmpty() ? LastDropReport.last() : LastMoveReport;
         told += (told.isEmpty() ? QString() : QCoreApplication::translate("Game", "; ")) + text;
         //: A line cleared: how many balls of which colour ("5 orange").
-        cleared << QCoreApplication::translate("Board", "%1 %2").arg(line.Count).arg(
-            Colour(line.Colour));
+        cleared << QCoreApplication::translate("Board", "%1 %2")
+                       .arg(line.Count)
+                       .arg(Colour(line.Colour));
     }
     if (cleared.isEmpty())
         return;

@@ -172,6 +172,14 @@ TEST_F(AccessibleNamesTest, cellsAndLabelsSayWhatTheyShowBeforeAndAfterAScoringM
     EXPECT_EQ(Name(f.BitBtnPause), "Resume");
     Click(f.BitBtnPause);
     EXPECT_EQ(Name(f.BitBtnPause), "Pause");
+    // Every end of a pause says so: the resume tick and a new game.
+    Click(f.BitBtnPause);
+    f.Timer2Timer(&f);
+    EXPECT_EQ(Name(f.BitBtnPause), "Pause");
+    Click(f.BitBtnPause);
+    ASSERT_EQ(Name(f.BitBtnPause), "Resume");
+    f.ActionNewGameExecute(&f);
+    EXPECT_EQ(Name(f.BitBtnPause), "Pause");
 }
 
 TEST_F(AccessibleNamesTest, aScreenReaderIsToldOfExactlyTheCellsAMoveAndItsLineChanged) {
