@@ -3,12 +3,13 @@
 // SPDX-License-Identifier: MIT
 
 #pragma once
-// TMainForm: the game's one window and the map of the game. It declares the designed controls,
-// the buttons made at run time, the game state and every routine of the game. Each routine is
-// defined in the folder of its subsystem (board/moves.cpp defines MoveBall, game/status.cpp
-// UpdateStatus, ...); the routines call one another re-entrantly: a status update drops balls,
-// each dropped ball runs a status update, and a status update can end the game and open a modal
-// dialog while the timers keep ticking.
+// TMainForm: the game's one window. It declares the designed controls, the buttons made at run
+// time, and builds the rooms that are classes of their own (the voice, voice/voice.h; the track
+// bar, game/track_bar.h), which own their state. The rest of the game's state and routines are
+// still its members, each routine defined in the folder of its subsystem (board/moves.cpp
+// defines MoveBall, game/status.cpp UpdateStatus, ...); the routines call one another
+// re-entrantly: a status update drops balls, each dropped ball runs a status update, and a status
+// update can end the game and open a modal dialog while the timers keep ticking.
 
 #include "board/cell.h"
 #include "board/rules/board_rules.h"
