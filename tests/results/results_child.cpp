@@ -115,7 +115,8 @@ int main(int argc, char **argv) {
     ChildDialogs dialogs;
     SetDialogs(&dialogs);
     const QString folder = QString::fromLocal8Bit(argv[2]);
-    SetResultsFolder(mode == "play" ? ChooseResultsFolder(folder) : folder, folder);
+    const QByteArray folderBytes = argv[2];
+    SetResultsFolder(mode == "play" ? ChooseResultsFolder(folderBytes) : folderBytes, folderBytes);
 
     int result = 2;
     if (mode == "save" && argc == 5) {

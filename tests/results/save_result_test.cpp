@@ -64,7 +64,7 @@ TEST_F(SaveResultTest, theTableComesFromAndGoesToTheResultsFolderNotTheProgramFo
     ASSERT_TRUE(planted.open(QIODevice::WriteOnly));
     planted.write(kThree);
     planted.close();
-    SetResultsFolder(data);
+    SetResultsFolder(QFile::encodeName(data));
     MakeForm(false);
     EXPECT_EQ(Form().LowestBest, 45);
     EXPECT_EQ(Form().BestScore, 1200);
