@@ -1699,14 +1699,15 @@ def test_settings_fifo(game):
 
 def test_settings_lock_not_a_lock(game):
     """A folder, a FIFO or another user's private file at the settings' lock's name: S shows
-    the shapes and the game goes on (a logout then still ends it cleanly); the thing stays."""
-    folder = settings_folder(game)
+    the shapes and the game goes on (a logout then still ends it cleanly); the thing stays.
+    The game runs as an ordinary player, in whose settings folder root left the file."""
+    game.as_player(folder_writable=True)
+    folder = os.path.join(game.home, ".config", "Orbalon")
     lock = os.path.join(folder, "Orbalon.conf.lock")
-    nobody = pwd.getpwnam("nobody").pw_uid
     for kind in ("folder", "FIFO", "another user's 0600 file"):
         log(f"a {kind} at the lock's name")
         shutil.rmtree(folder, ignore_errors=True)
-        os.makedirs(folder)
+        game.plant_as_player(os.path.join(folder, "Orbalon.conf"), b"")
         if kind == "folder":
             os.mkdir(lock)
         elif kind == "FIFO":
@@ -1715,7 +1716,6 @@ def test_settings_lock_not_a_lock(game):
             with open(lock, "wb"):
                 pass
             os.chmod(lock, 0o600)
-            os.chown(lock, nobody, -1)
         before = os.lstat(lock)
         game.start()
         game.wait_window()
