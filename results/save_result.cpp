@@ -85,10 +85,10 @@ void TMainForm::SaveResult() {
               : QCoreApplication::translate("Results",
                                             "the name for your score of %1 in the Best Ever table")
                     .arg(Score);
-    //: The title of the dialog that asks a player with a new best result for his name.
     const QString prompt = NamePrompt();
-    const bool named
-        = Dialogs().InputQuery(QCoreApplication::translate("Results", "Good"), prompt, name, about);
+    //: The title of the dialog that asks a player with a new best result for his name.
+    const QString caption = QCoreApplication::translate("Results", "Good");
+    const bool named = Dialogs().InputQuery(caption, prompt, name, about);
     // Ended from outside while the dialog was open: that end kept the result by its own rule
     // (the name given before), and the dialog closed unanswered.
     if (!named || EndedFromOutside)
