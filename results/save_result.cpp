@@ -126,18 +126,16 @@ void TMainForm::AddToResultsFile(const std::string &line, bool adds) {
     if (ResultsFileExists())
         onDisk = ReadResultsFile();
     LoadTextLines(ListBox1Lines, ListBox1Sorted, std::move(onDisk.Lines));
-    std::vector<std::string> lines = ListBox1Lines;
-    bool sorted = ListBox1Sorted;
-    if (!sorted) {
-        sorted = true;
-        SortTextLines(lines);
+    if (!ListBox1Sorted) {
+        ListBox1Sorted = true;
+        SortTextLines(ListBox1Lines);
     }
+    std::vector<std::string> lines = ListBox1Lines;
     if (adds)
-        AddTextLine(lines, sorted, line);
+        AddTextLine(lines, ListBox1Sorted, line);
     const auto shown = qScopeGuard([this] { ShowListBox1(); });
     WriteResultsFile(lines, onDisk.Rest);
     ListBox1Lines = std::move(lines);
-    ListBox1Sorted = sorted;
 }
 
 void TMainForm::SaveResultOnEnd() {
