@@ -10,6 +10,7 @@
 #include "platform/system.h"
 #include "results/results_folder.h"
 
+#include <QFile>
 #include <QLocale>
 
 #include <cstdio>
@@ -47,11 +48,17 @@ int main(int argc, char **argv) {
     // its folder can be written, and go to the player's data folder (named after the application,
     // ~/.local/share/Orbalon) when the game is installed where the player cannot write. The
     // working folder plays no part: the game may be started from anywhere.
-    const QString programFolder = TApplication::applicationDirPath();
+    // The folder as the system names it: a name in another encoding than the player's is still
+    // the game's folder.
+    QByteArray programFolder = ProgramFolder();
+    if (programFolder.isEmpty())
+        programFolder = QFile::encodeName(TApplication::applicationDirPath());
     SetResultsFolder(ChooseResultsFolder(programFolder), programFolder);
     TMainForm MainForm;
-    // Asked to end from outside (a logout, `kill`, the terminal gone): the result is kept if it
-    // can be without asking, and the game ends as when its window closes, without a dialog.
+    // Asked to end from outside (a logout, `kill`, the terminal gone, the window destroyed, the
+    // display gone), also while the name dialog or the wait for another copy is open: the result
+    // is kept if it can be without asking, or the standard error says why not, and the game ends
+    // as when its window closes, without a dialog.
     app.OnEndRequest([&MainForm](int) {
         MainForm.SaveResultOnEnd();
         TApplication::exit(0);

@@ -118,6 +118,9 @@ public:
     // SaveResult is running: its dialogs are open, or it waits for another copy of the game. A
     // second end of the game meanwhile (a drop tick, closing the window) records nothing.
     bool Recording = false;
+    // The game was asked to end from outside (SaveResultOnEnd has run): the recording open
+    // meanwhile, and any end that follows, asks nothing more and saves nothing more.
+    bool EndedFromOutside = false;
 
     // ---- Input state --------------------------------------------------------------------
     int32_t SourceIndex = -1;
@@ -217,8 +220,9 @@ public:
     // name the result. A score that qualifies and is not in the table yet is recorded under the
     // name the player gave last in this run, without a dialog and without waiting for another
     // copy of the game; with no name given yet, or while another copy saves, it is not recorded
-    // and the reason goes to the standard error. Does nothing while a recording runs: its dialog
-    // closes as the program ends, and that result is not recorded.
+    // and the reason goes to the standard error. So also while the name dialog or the wait for
+    // another copy is open (the end arrives from inside it): that recording then asks and saves
+    // nothing more once its dialog is gone.
     void SaveResultOnEnd();
     // Adds `line` (unless `adds` is false) to the table as the disk holds it now, and saves it.
     // The caller holds the table's lock.

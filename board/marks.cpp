@@ -10,19 +10,20 @@
 #include "app/main_form.h"
 #include "platform/application.h"
 #include "platform/retry.h"
+#include "platform/settings_file.h"
 
-#include <QSettings>
 #include <QShortcut>
 
 namespace {
-// The player's settings file: $XDG_CONFIG_HOME/Orbalon/Orbalon.conf (~/.config when unset). Only
-// this choice lives there; the results file has nothing to do with it.
-QSettings PlayerSettings() {
-    return {QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Orbalon"),
-            QStringLiteral("Orbalon")};
+// The player's settings file: $XDG_CONFIG_HOME/Orbalon/Orbalon.conf (~/.config when unset),
+// "[Board]" and "ShapesOnBalls=true" as QSettings wrote it before. Only this choice lives there;
+// the results file has nothing to do with it.
+QByteArray PlayerSettings() {
+    return SettingsFilePath(QStringLiteral("Orbalon"));
 }
 
-const QString MarksSetting = QStringLiteral("Board/ShapesOnBalls");
+constexpr std::string_view MarksSection = "Board";
+constexpr std::string_view MarksKey = "ShapesOnBalls";
 } // namespace
 
 TImageList *TMainForm::BallPictures() const {
@@ -32,20 +33,13 @@ TImageList *TMainForm::BallPictures() const {
 // A file that cannot be read, is no settings file, or holds anything but a plain yes or no
 // leaves the shapes hidden, without a word: the setting is all the player loses.
 void TMainForm::ReadMarksSetting() {
-    const QSettings settings = PlayerSettings();
-    const QVariant value = settings.value(MarksSetting);
-    MarksShown
-        = settings.status() == QSettings::NoError && value.toString() == QLatin1String("true");
+    MarksShown = ReadSetting(PlayerSettings(), MarksSection, MarksKey) == "true";
 }
 
-// Kept at once, so that a game that is killed still remembers. A file that cannot be written
-// is left as it is and the shapes change all the same.
+// Kept at once, so that a game that is killed still remembers. A file that cannot be read or
+// written is left as it is and the shapes change all the same.
 void TMainForm::WriteMarksSetting() {
-    QSettings settings = PlayerSettings();
-    if (settings.status() != QSettings::NoError)
-        return; // never write over a file we could not read
-    settings.setValue(MarksSetting, MarksShown);
-    settings.sync();
+    (void)WriteSetting(PlayerSettings(), MarksSection, MarksKey, MarksShown ? "true" : "false");
 }
 
 void TMainForm::CreateMarksKey() {

@@ -70,8 +70,8 @@ int OpenRoot() {
 // regular files of the player's own (not links, not folders, not another user's) and that no
 // live save holds (a save keeps an flock on its temporary file, which the system drops when the
 // process dies). A file that cannot be removed costs the save nothing.
-void RemoveLeftovers(const TFilePlace &place) {
-    const int listFd = ::openat(place.folder.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+void RemoveLeftovers(int folderFd, const QByteArray &name) {
+    const int listFd = ::openat(folderFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (listFd < 0)
         return;
     DIR *folder = ::fdopendir(listFd);
@@ -79,7 +79,7 @@ void RemoveLeftovers(const TFilePlace &place) {
         ::close(listFd);
         return;
     }
-    const std::string_view target(place.name.constData(), static_cast<size_t>(place.name.size()));
+    const std::string_view target(name.constData(), static_cast<size_t>(name.size()));
     while (const dirent *entry = ::readdir(folder)) {
         if (!IsLeftover(target, entry->d_name))
             continue;
@@ -183,6 +183,130 @@ void KeepOwnerAndMode(int fd, const struct stat &old, const QByteArray &path) {
     }
     if (::fchmod(fd, old.st_mode & 07777) != 0)
         ThrowFileError(TFileAction::Save, path, SystemReason(errno));
+}
+
+// Whether renaming over the file at `place` is refused because its folder is sticky (a shared
+// folder of a group, /tmp) and the file is another user's: the system then lets only that user,
+// the folder's owner or root rename over the file or remove it, although the player may write it.
+bool StickyFolderRefusesRename(const TFilePlace &place, int error) {
+    struct stat folder {};
+    return error == EPERM && place.exists && place.status.st_uid != ::geteuid()
+           && ::fstat(place.folder.get(), &folder) == 0 && (folder.st_mode & S_ISVTX) != 0;
+}
+
+// Writes `bytes` over the file at `place` in place, for a file that may be written but not
+// renamed over (StickyFolderRefusesRename). The caller has the new bytes whole on the disk
+// already (the synced temporary file), so the disk takes them. Room for them is reserved before
+// the first byte changes, so a full disk or a file-size limit stops the save with the old bytes
+// untouched; should a write fail all the same, the old bytes are written back. Keeps the file
+// itself: its owner, group and bits. Throws EFileError.
+void WriteInPlace(const TFilePlace &place, const QByteArray &path, std::string_view bytes) {
+    const TDescriptor file(::openat(place.folder.get(), place.name.constData(),
+                                    O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (file.get() < 0)
+        ThrowFileError(TFileAction::Save, path, SystemReason(errno));
+    struct stat opened {};
+    if (::fstat(file.get(), &opened) != 0)
+        ThrowFileError(TFileAction::Save, path, SystemReason(errno));
+    // Something else was put at the name since it was looked at.
+    if (!S_ISREG(opened.st_mode) || !SameFile(opened, place.status))
+        ThrowFileError(TFileAction::Save, path, SystemReason(EAGAIN));
+    std::string old(static_cast<size_t>(opened.st_size), '\0');
+    size_t got = 0;
+    while (got < old.size()) {
+        const ssize_t done
+            = ::pread(file.get(), old.data() + got, old.size() - got, static_cast<off_t>(got));
+        if (done < 0 && errno == EINTR)
+            continue;
+        if (done < 0)
+            ThrowFileError(TFileAction::Save, path, SystemReason(errno));
+        if (done == 0)
+            break;
+        got += static_cast<size_t>(done);
+    }
+    old.resize(got);
+    if (bytes.size() > old.size()) {
+        const int reserved = ::posix_fallocate(file.get(), 0, static_cast<off_t>(bytes.size()));
+        if (reserved != 0) {
+            // An emulated reservation may have grown the file with zeros: cut them off again.
+            (void)!::ftruncate(file.get(), static_cast<off_t>(old.size()));
+            ThrowFileError(TFileAction::Save, path, SystemReason(reserved));
+        }
+    }
+    const auto put = [&file](std::string_view content) {
+        size_t written = 0;
+        while (written < content.size()) {
+            const ssize_t done = ::pwrite(file.get(), content.data() + written,
+                                          content.size() - written, static_cast<off_t>(written));
+            if (done < 0 && errno == EINTR)
+                continue;
+            if (done <= 0)
+                return done < 0 ? errno : ENOSPC;
+            written += static_cast<size_t>(done);
+        }
+        if (::ftruncate(file.get(), static_cast<off_t>(content.size())) != 0)
+            return errno;
+        return ::fsync(file.get()) != 0 ? errno : 0;
+    };
+    if (const int error = put(bytes); error != 0) {
+        (void)put(old);
+        ThrowFileError(TFileAction::Save, path, SystemReason(error));
+    }
+}
+
+// Makes a lock file for the name `name` in `folderFd`, readable by all whatever the umask,
+// under a name of its own (a leftover's name, IsLeftover), and only then links it in at `name`:
+// a copy killed at any step leaves nothing at the lock's name, or a lock file anyone may open,
+// never one only its maker may open. The descriptor of the lock file; -1 with errno EEXIST when
+// another program made one at the name meanwhile, or with errno of the failure. A file system
+// without hard links gets the file made at its name, its bits set right after.
+int MakeLockFile(int folderFd, const QByteArray &name) {
+    RemoveLeftovers(folderFd, name);
+    QByteArray temporary;
+    TDescriptor file;
+    for (int attempt = 0; attempt < 100 && file.get() < 0; ++attempt) {
+        temporary = '.' + name + TemporaryMark.data();
+        for (size_t i = 0; i < TemporaryLetters; ++i)
+            temporary += Letters[QRandomGenerator::global()->bounded(
+                static_cast<quint32>(Letters.size()))];
+        file = TDescriptor(::openat(folderFd, temporary.constData(),
+                                    O_RDONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+        if (file.get() < 0 && errno != EEXIST)
+            return -1;
+    }
+    if (file.get() < 0)
+        return -1;
+    if (::fchmod(file.get(), 0644) != 0) {
+        const int error = errno;
+        (void)::unlinkat(folderFd, temporary.constData(), 0);
+        errno = error;
+        return -1;
+    }
+    const int linked = ::linkat(folderFd, temporary.constData(), folderFd, name.constData(), 0);
+    const int error = errno;
+    (void)::unlinkat(folderFd, temporary.constData(), 0);
+    if (linked == 0)
+        return file.Release();
+    // Another save's cleanup took the file for a leftover in the instant before the link: again.
+    if (error == ENOENT) {
+        errno = EEXIST;
+        return -1;
+    }
+    if (error != EPERM && error != EOPNOTSUPP && error != EMLINK) {
+        errno = error;
+        return -1;
+    }
+    TDescriptor made(::openat(folderFd, name.constData(),
+                              O_RDONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+    if (made.get() < 0)
+        return -1;
+    if (::fchmod(made.get(), 0644) != 0) {
+        const int failed = errno;
+        (void)::unlinkat(folderFd, name.constData(), 0);
+        errno = failed;
+        return -1;
+    }
+    return made.Release();
 }
 } // namespace
 
@@ -373,7 +497,7 @@ void ReplaceFile(const QByteArray &path, std::string_view bytes) {
         if (::faccessat(place.folder.get(), place.name.constData(), W_OK, AT_EACCESS) != 0)
             ThrowFileError(TFileAction::Save, path, SystemReason(errno));
     }
-    RemoveLeftovers(place);
+    RemoveLeftovers(place.folder.get(), place.name);
 
     // Until it has the old file's owner and bits, the new one is the player's alone. A new file
     // gets 0666 less the umask, as any new file.
@@ -390,8 +514,15 @@ void ReplaceFile(const QByteArray &path, std::string_view bytes) {
     // Over the file itself, not over a link to it: the link stays a link.
     if (::renameat(place.folder.get(), temporary.Name().constData(), place.folder.get(),
                    place.name.constData())
-        != 0)
-        ThrowFileError(TFileAction::Save, path, SystemReason(errno));
+        != 0) {
+        const int error = errno;
+        if (!StickyFolderRefusesRename(place, error))
+            ThrowFileError(TFileAction::Save, path, SystemReason(error));
+        // The new bytes are whole on the disk beside the file: they go into it in place, and
+        // the temporary file goes.
+        WriteInPlace(place, path, bytes);
+        return;
+    }
     temporary.Renamed();
     // The new file is whole in its place already; syncing the folder makes the rename last.
     SyncFolder(place.folder.get());
@@ -485,20 +616,12 @@ void TFileLock::Open() {
         } else if (errno != ENOENT) {
             Refuse(SystemReason(errno));
         } else {
-            file_
-                = TDescriptor(::openat(place_.folder.get(), name_.constData(),
-                                       O_RDONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+            // Readable by all whatever the umask: another user may have to take it over.
+            file_ = TDescriptor(MakeLockFile(place_.folder.get(), name_));
             if (file_.get() < 0 && errno == EEXIST)
                 continue; // another program made it this instant
             if (file_.get() < 0)
                 Refuse(SystemReason(errno));
-            // Readable by all whatever the umask: another user may have to take it over.
-            if (::fchmod(file_.get(), 0644) != 0) {
-                const int error = errno;
-                (void)::unlinkat(place_.folder.get(), name_.constData(), 0);
-                file_ = TDescriptor();
-                Refuse(SystemReason(error));
-            }
         }
         struct stat opened {};
         if (::fstat(file_.get(), &opened) != 0)

@@ -89,8 +89,11 @@ std::string ReadRegularFile(const TFilePlace &place, const QByteArray &path, lon
 // keeps the old one's permission bits, group and, where the system allows it, owner; a new file
 // gets 0666 less the umask. The temporary file is `.<name><TemporaryMark><6 letters or digits>`
 // beside the file; those that killed saves left are removed first (see IsLeftover). Every write,
-// the sync and the close are checked before the rename, and the folder is synced after it. Throws
-// EFileError and changes nothing on a failure.
+// the sync and the close are checked before the rename, and the folder is synced after it. Where
+// the rename is refused because the folder is sticky and the file another user's (a group's
+// table in a shared folder), the new bytes, whole on the disk in the temporary file by then, are
+// written into the file in place, room for them reserved first; a failed write there puts the old
+// bytes back. Throws EFileError and changes nothing on a failure.
 void ReplaceFile(const QByteArray &path, std::string_view bytes);
 
 // The mark in a temporary file's name, hidden and plainly not a player's ("Results.txt.backup").
@@ -106,7 +109,9 @@ bool IsLeftover(std::string_view target, std::string_view name);
 // it is still the file at the lock's name, so one that the holder removed meanwhile counts for
 // nothing. The holder removes the name before it lets go. Lock files are empty and readable by
 // all: flock needs only a descriptor for reading, so another user's left-over lock blocks nobody
-// who may write the folder.
+// who may write the folder. A lock file is made whole (its bits set) under a leftover's name and
+// only then linked in at the lock's name, so a program killed while making it never leaves one
+// that only its maker may open.
 class TFileLock {
 public:
     // The lock of the file at `path` (FindFilePlace's rules; folders made as needed). Takes

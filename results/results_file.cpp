@@ -15,29 +15,36 @@
 
 #include <cerrno>
 
-QString ResultsFilePath() {
-    const QString folder = ResultsFolder();
-    return folder.isEmpty() ? QString()
-                            : QDir(folder).absoluteFilePath(QString::fromLatin1(ResultsFileName));
+namespace {
+// "Results.txt" in `folder` (absolute, or taken from the working folder).
+QByteArray FileIn(const QByteArray &folder) {
+    const QByteArray absolute
+        = folder.startsWith('/') ? folder : QFile::encodeName(QDir::currentPath()) + '/' + folder;
+    return absolute.endsWith('/') ? absolute + ResultsFileName : absolute + '/' + ResultsFileName;
+}
+} // namespace
+
+QByteArray ResultsFilePath() {
+    const QByteArray folder = ResultsFolder();
+    return folder.isEmpty() ? QByteArray() : FileIn(folder);
 }
 
-QString ResultsFileToRead() {
-    const QString own = ResultsFilePath();
-    const QString starting = StartingTableFolder();
+QByteArray ResultsFileToRead() {
+    const QByteArray own = ResultsFilePath();
+    const QByteArray starting = StartingTableFolder();
     struct stat status {};
-    if (starting.isEmpty()
-        || (!own.isEmpty() && ::lstat(QFile::encodeName(own).constData(), &status) == 0))
+    if (starting.isEmpty() || (!own.isEmpty() && ::lstat(own.constData(), &status) == 0))
         return own;
-    return QDir(starting).absoluteFilePath(QString::fromLatin1(ResultsFileName));
+    return FileIn(starting);
 }
 
 bool ResultsFileExists() {
     struct stat status {};
-    return ::lstat(QFile::encodeName(ResultsFileToRead()).constData(), &status) == 0;
+    return ::lstat(ResultsFileToRead().constData(), &status) == 0;
 }
 
 TFileText ReadResultsFile() {
-    const QByteArray path = QFile::encodeName(ResultsFileToRead());
+    const QByteArray path = ResultsFileToRead();
     const TFilePlace place = FindFilePlace(path, TFileAction::Read);
     if (!place.exists)
         ThrowFileError(TFileAction::Read, path, SystemReason(ENOENT));
@@ -53,7 +60,7 @@ QByteArray ResultsPathToSave() {
             QCoreApplication::translate(
                 "ResultsFile",
                 "there is no home folder to keep it in (HOME is unset or not a full path)"));
-    return QFile::encodeName(ResultsFilePath());
+    return ResultsFilePath();
 }
 
 void WriteResultsFile(const std::vector<std::string> &lines, std::string_view rest) {

@@ -33,12 +33,12 @@ inline constexpr long long ResultsFileSizeLimit = 64LL * 1024 * 1024;
 // The absolute path of "Results.txt" in ResultsFolder(), the folder start-up chose for it: the
 // one place that says where the file is saved. Empty when start-up found no folder for it (no
 // home folder, and the game's own folder cannot be written): every save then fails saying so.
-QString ResultsFilePath();
+QByteArray ResultsFilePath();
 
 // The file the table is read from: ResultsFilePath(), or, while nothing lies there yet, the table
 // beside the program that the results were sent away from (StartingTableFolder()): the first
 // save then makes the results folder's own copy from it.
-QString ResultsFileToRead();
+QByteArray ResultsFileToRead();
 
 // Whether anything is at ResultsFileToRead(). A folder or a link of that name counts, whatever it
 // leads to: it is a results file that cannot be read, and saying so beats silently showing no

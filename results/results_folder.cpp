@@ -15,15 +15,14 @@
 #include <cerrno>
 
 namespace {
-QString resultsFolder;
-QString startingTableFolder;
+QByteArray resultsFolder;
+QByteArray startingTableFolder;
 
 // Why this process cannot create a file in `folder`: 0 when it can. The probe file has no name:
 // O_TMPFILE makes a file that no folder lists and that goes when it is closed or its process
 // dies. A file system without such files gets the kernel's own answer for the caller's rights
 // and a read-only mount instead, which makes nothing at all.
-int CreateError(const QString &folder) {
-    const QByteArray path = QFile::encodeName(folder);
+int CreateError(const QByteArray &path) {
     const int fd = ::open(path.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
     if (fd >= 0) {
         ::close(fd);
@@ -54,7 +53,7 @@ QString DataFolder() {
 }
 } // namespace
 
-QString ChooseResultsFolder(const QString &programFolder) {
+QByteArray ChooseResultsFolder(const QByteArray &programFolder) {
     switch (CreateError(programFolder)) {
     case 0:
         return programFolder;
@@ -63,23 +62,47 @@ QString ChooseResultsFolder(const QString &programFolder) {
     case EROFS:
     case ENOENT:
     case ENOTDIR:
-        return DataFolder();
+        return QFile::encodeName(DataFolder());
     default:
         return programFolder;
     }
 }
 
-QString ResultsFolder() {
+QByteArray ProgramFolder() {
+    // The link's text is the executable's path as the system holds it; Qt's own
+    // applicationDirPath() decodes it in the player's encoding and loses what does not decode.
+    QByteArray path(4096, '\0');
+    const ssize_t size
+        = ::readlink("/proc/self/exe", path.data(), static_cast<size_t>(path.size()));
+    if (size <= 0 || size >= path.size())
+        return QByteArray();
+    path.truncate(size);
+    const qsizetype slash = path.lastIndexOf('/');
+    return slash > 0 ? path.left(slash) : QByteArray("/");
+}
+
+QByteArray ResultsFolder() {
     return resultsFolder;
 }
 
-QString StartingTableFolder() {
+QByteArray StartingTableFolder() {
     return startingTableFolder;
 }
 
-void SetResultsFolder(const QString &folder, const QString &programFolder) {
+namespace {
+// A folder's path without "." parts, doubled or trailing slashes, for comparing two namings.
+QByteArray CleanFolder(const QByteArray &folder) {
+    QByteArray clean;
+    for (const QByteArray &part : folder.split('/'))
+        if (!part.isEmpty() && part != ".")
+            clean += '/' + part;
+    return clean.isEmpty() ? QByteArray("/") : clean;
+}
+} // namespace
+
+void SetResultsFolder(const QByteArray &folder, const QByteArray &programFolder) {
     resultsFolder = folder;
     const bool movedAway
-        = !programFolder.isEmpty() && QDir::cleanPath(programFolder) != QDir::cleanPath(folder);
-    startingTableFolder = movedAway ? programFolder : QString();
+        = !programFolder.isEmpty() && CleanFolder(programFolder) != CleanFolder(folder);
+    startingTableFolder = movedAway ? programFolder : QByteArray();
 }

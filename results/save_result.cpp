@@ -23,6 +23,12 @@ std::string Utf8(const QString &text) {
     return text.toStdString();
 }
 
+// The name dialog's prompt as the player reads it, in his language: a name that is that very
+// text records nothing.
+QString NamePrompt() {
+    return QCoreApplication::translate("Results", "Enter Your Name");
+}
+
 // Takes the table's lock, waiting while another copy of the game saves: with a modal notice, so
 // the window paints and its timers tick, while nothing the player does and no rebuild for a new
 // screen runs under the recording. False when the player gave up waiting.
@@ -54,7 +60,7 @@ bool WaitForResultsLock(TFileLock &lock) {
 // named. Does not touch LowestBest, BestScore or the table. A file that cannot be read, before
 // the dialog or after it, throws before anything is saved over it.
 void TMainForm::SaveResult() {
-    if (Recording)
+    if (Recording || EndedFromOutside)
         return;
     Recording = true;
     const auto recorded = qScopeGuard([this] { Recording = false; });
@@ -79,23 +85,31 @@ void TMainForm::SaveResult() {
               : QCoreApplication::translate("Results",
                                             "the name for your score of %1 in the Best Ever table")
                     .arg(Score);
+    const QString prompt = NamePrompt();
     //: The title of the dialog that asks a player with a new best result for his name.
-    if (!Dialogs().InputQuery(QCoreApplication::translate("Results", "Good"),
-                              QCoreApplication::translate("Results", "Enter Your Name"), name,
-                              about))
+    const QString caption = QCoreApplication::translate("Results", "Good");
+    const bool named = Dialogs().InputQuery(caption, prompt, name, about);
+    // Ended from outside while the dialog was open: that end kept the result by its own rule
+    // (the name given before), and the dialog closed unanswered.
+    if (!named || EndedFromOutside)
         return;
     PlayerName = name;
     NameGiven = true;
     const std::string line = ResultLine(Score, Utf8(name));
     const int32_t score = Score;
-    // Confirming the prompt's own text records nothing, but the file is still saved, sorted.
-    const bool adds = CompareText(Utf8(name), "Enter Your Name") != 0;
+    // Confirming the prompt's own text, as the dialog showed it, records nothing, but the file
+    // is still saved, sorted.
+    const bool adds = CompareText(Utf8(name), Utf8(prompt)) != 0;
 
     // Another copy of the game may have recorded a result while the dialog was open, or the
     // player may have deleted the table: under the lock, the new line goes into the file as the
     // disk holds it now (none: an empty table), not as it was before the dialog.
     TFileLock lock(ResultsPathToSave());
-    if (!WaitForResultsLock(lock)) {
+    const bool taken = WaitForResultsLock(lock);
+    // Ended from outside during the wait: that end recorded the result, or said why it could not.
+    if (EndedFromOutside)
+        return;
+    if (!taken) {
         // The player chose to stop waiting for another copy of the game: no error, but he must
         // know that this result is lost.
         Dialogs().ShowMessage(
@@ -105,6 +119,8 @@ void TMainForm::SaveResult() {
     AddToResultsFile(line, adds);
 }
 
+// ListBox1 holds what the disk holds: the new line joins it only once it is saved, so a save that
+// fails leaves the result out of it, and the next end of the game offers and saves it again.
 void TMainForm::AddToResultsFile(const std::string &line, bool adds) {
     TFileText onDisk;
     if (ResultsFileExists())
@@ -114,17 +130,22 @@ void TMainForm::AddToResultsFile(const std::string &line, bool adds) {
         ListBox1Sorted = true;
         SortTextLines(ListBox1Lines);
     }
+    std::vector<std::string> lines = ListBox1Lines;
     if (adds)
-        AddTextLine(ListBox1Lines, ListBox1Sorted, line);
-    ShowListBox1();
-    WriteResultsFile(ListBox1Lines, onDisk.Rest);
+        AddTextLine(lines, ListBox1Sorted, line);
+    const auto shown = qScopeGuard([this] { ShowListBox1(); });
+    WriteResultsFile(lines, onDisk.Rest);
+    ListBox1Lines = std::move(lines);
 }
 
 void TMainForm::SaveResultOnEnd() {
-    if (Recording || Score <= LowestBest)
+    EndedFromOutside = true;
+    if (Score <= LowestBest)
         return;
-    Recording = true;
-    const auto recorded = qScopeGuard([this] { Recording = false; });
+    // A recording may be open below this end (its name dialog, its wait for another copy): it
+    // stays marked as running until it returns.
+    const bool recording = std::exchange(Recording, true);
+    const auto recorded = qScopeGuard([this, recording] { Recording = recording; });
     const std::string line = ResultLine(Score, Utf8(PlayerName));
     const auto notRecorded = [this](const QString &why) {
         std::fprintf(stderr, "%s\n",
@@ -144,7 +165,7 @@ void TMainForm::SaveResultOnEnd() {
         if (!lock.TryTake())
             return notRecorded(QCoreApplication::translate(
                 "Results", "another copy of Orbalon is saving its results"));
-        AddToResultsFile(line, CompareText(Utf8(PlayerName), "Enter Your Name") != 0);
+        AddToResultsFile(line, CompareText(Utf8(PlayerName), Utf8(NamePrompt())) != 0);
     } catch (const std::exception &error) {
         notRecorded(QString::fromUtf8(error.what()));
     }

@@ -29,12 +29,14 @@ import argparse
 import collections
 import ctypes
 import ctypes.util
+import fcntl
 import grp
 import os
 import pwd
 import random
 import shutil
 import signal
+import stat
 import subprocess
 import sys
 import tempfile
@@ -1546,6 +1548,192 @@ def test_shapes_kept(game):
         raise Failure("the shapes wrote a results file")
 
 
+# ---------------------------------------------------------------------------------------------
+# Ends from outside while the game asks for a name or waits for another copy
+
+NOT_RECORDED = "Orbalon: your score of 0 was not recorded: "
+
+
+def hold_results_lock(game):
+    """Takes the table's lock as another copy of the game does while it saves (an flock on
+    "Results.txt.lock"), and keeps it for as long as this process lives."""
+    fd = os.open(game.results_path + ".lock", os.O_RDONLY | os.O_CREAT, 0o644)
+    fcntl.flock(fd, fcntl.LOCK_EX | fcntl.LOCK_NB)
+    return fd
+
+
+def name_dialog_after_a_named_result(game):
+    """The name dialog of a second result, with the name the player confirmed for his first one
+    (Eve) already in it: Yes to "Start New Game?" records 0 for Eve; the player then takes that
+    line out of the table by hand, and closing the window offers the new game's 0 again."""
+    prompt = right_click_prompt(game, (5, 5))
+    game.press_keys(prompt, "y")
+    game.press_keys(game.dialog("Good"), "ctrl+a", "type:Eve", "Return")
+    wait_for(
+        lambda: read_file(game.results_path) == b"-5=Low\r\n0=Eve\r\n",
+        STEP_TIMEOUT,
+        "the first result in the table",
+    )
+    with open(game.results_path, "wb") as f:
+        f.write(b"-5=Low\r\n")
+    game.wait_balls()
+    game.close()
+    return game.dialog("Good")
+
+
+def wait_notice(game):
+    """The notice that another copy is saving, after the player named his result."""
+    hold_results_lock(game)
+    game.close()
+    game.press_keys(game.dialog("Good"), "ctrl+a", "type:Eve", "Return")
+    return game.dialog("Orbalon")
+
+
+# What the table holds after each end, and what the standard error must say (None: nothing
+# about the result).
+OPEN_AT_THE_END = {
+    "named_dialog": (name_dialog_after_a_named_result, b"-5=Low\r\n0=Eve\r\n", None),
+    "unnamed_dialog": (
+        lambda game: (game.close(), game.dialog("Good"))[1],
+        b"-5=Low\r\n",
+        NOT_RECORDED + "the game ended before you gave a name",
+    ),
+    "wait_notice": (
+        wait_notice,
+        b"-5=Low\r\n",
+        NOT_RECORDED + "another copy of Orbalon is saving its results",
+    ),
+}
+
+
+def end_from_outside(game, how):
+    if how in ("SIGTERM", "SIGHUP"):
+        game.proc.send_signal(getattr(signal, how))
+    elif how == "window_destroyed":
+        # xdotool's windowclose destroys the window, as xkill -id does.
+        run(["xdotool", "windowclose", str(game.window)], game.env)
+    elif how == "display_gone":
+        game.display.proc.kill()
+        game.display.proc.wait()
+    else:
+        raise ValueError(how)
+
+
+def test_end_from_outside(game, how, state):
+    """A game over with its name dialog or its wait notice open, ended from outside: the score
+    goes into the table under the name the player confirmed last in this run, or the standard
+    error says why it does not."""
+    open_dialog, table, said = OPEN_AT_THE_END[state]
+    game.start()
+    game.wait_window()
+    game.wait_balls()
+    dialog = open_dialog(game)
+    log(f"{state} open ({dialog}); ending the game by {how}")
+    end_from_outside(game, how)
+    code = game.wait_exit(timeout=START_TIMEOUT)
+    stderr = open(game.stderr_path, "rb").read().decode(errors="replace")
+    log(f"the game ended with code {code}; its standard error:\n{stderr}")
+    if code < 0:
+        raise Failure(f"the game was killed by signal {-code}")
+    if how != "display_gone" and code != 0:
+        raise Failure(f"the game ended with code {code}")
+    if read_file(game.results_path) != table:
+        raise Failure(f"Results.txt holds {read_file(game.results_path)!r}, not {table!r}")
+    reports = [line for line in stderr.splitlines() if line.startswith(NOT_RECORDED)]
+    if reports != ([said] if said else []):
+        raise Failure(f"the standard error says {reports}, not {said!r}")
+
+
+# ---------------------------------------------------------------------------------------------
+# Paths that are not UTF-8, and the settings file's odd cases
+
+
+def test_record_in_latin1_folder(game):
+    """The game in a folder whose name is Latin-1 bytes ("caf\\xe9") under a UTF-8 locale: its
+    table is the one beside it, and the result goes there, not into the data folder."""
+    folder = os.path.join(game.workdir, "caf\udce9")  # the byte 0xE9, as the system holds it
+    os.rename(game.folder, folder)
+    game.folder = folder
+    game.binary = os.path.join(folder, "orbalon")
+    game.results_path = os.path.join(folder, "Results.txt")
+    data = os.path.join(game.workdir, "data")
+    game.env = dict(game.env, XDG_DATA_HOME=data)
+    with open(game.results_path, "wb") as f:
+        f.write(b"-5=Low\r\n")
+    game.start()
+    game.wait_window()
+    game.wait_balls()
+    close_and_record_eve(game)
+    if read_file(game.results_path) != b"-5=Low\r\n0=Eve\r\n":
+        raise Failure(f"the table beside the game holds {read_file(game.results_path)!r}")
+    if os.path.exists(data):
+        raise Failure(f"the game made a data folder: {os.listdir(data)}")
+
+
+def settings_folder(game):
+    return os.path.join(game.env["XDG_CONFIG_HOME"], "Orbalon")
+
+
+def test_settings_fifo(game):
+    """A FIFO at the settings file's name: the game shows its window all the same (the setting
+    is off), S shows the shapes, and the FIFO stays a FIFO."""
+    folder = settings_folder(game)
+    os.makedirs(folder)
+    conf = os.path.join(folder, "Orbalon.conf")
+    os.mkfifo(conf)
+    game.start()
+    game.wait_window()
+    game.wait_balls()
+    run(["xdotool", "windowfocus", "--sync", str(game.window), "key", "s"], game.env)
+    wait_for(
+        lambda: (lambda f, s: f and s == f)(*shapes_on_balls(game.shot())),
+        STEP_TIMEOUT,
+        "every ball with its shape",
+    )
+    game.proc.send_signal(signal.SIGTERM)
+    if game.wait_exit() != 0:
+        raise Failure("the game did not end cleanly")
+    if not stat.S_ISFIFO(os.lstat(conf).st_mode):
+        raise Failure("the FIFO was replaced")
+
+
+def test_settings_lock_not_a_lock(game):
+    """A folder, a FIFO or another user's private file at the settings' lock's name: S shows
+    the shapes and the game goes on (a logout then still ends it cleanly); the thing stays.
+    The game runs as an ordinary player, in whose settings folder root left the file."""
+    game.as_player(folder_writable=True)
+    folder = os.path.join(game.home, ".config", "Orbalon")
+    lock = os.path.join(folder, "Orbalon.conf.lock")
+    for kind in ("folder", "FIFO", "another user's 0600 file"):
+        log(f"a {kind} at the lock's name")
+        shutil.rmtree(folder, ignore_errors=True)
+        game.plant_as_player(os.path.join(folder, "Orbalon.conf"), b"")
+        if kind == "folder":
+            os.mkdir(lock)
+        elif kind == "FIFO":
+            os.mkfifo(lock)
+        else:
+            with open(lock, "wb"):
+                pass
+            os.chmod(lock, 0o600)
+        before = os.lstat(lock)
+        game.start()
+        game.wait_window()
+        game.wait_balls()
+        run(["xdotool", "windowfocus", "--sync", str(game.window), "key", "s"], game.env)
+        wait_for(
+            lambda: (lambda f, s: f and s == f)(*shapes_on_balls(game.shot())),
+            STEP_TIMEOUT,
+            "every ball with its shape",
+        )
+        game.proc.send_signal(signal.SIGTERM)
+        if game.wait_exit() != 0:
+            raise Failure(f"the game did not end cleanly with a {kind} at the lock's name")
+        after = os.lstat(lock)
+        if (after.st_ino, after.st_mode) != (before.st_ino, before.st_mode):
+            raise Failure(f"the {kind} at the lock's name was changed")
+
+
 TESTS = {
     "window": (test_window, None),
     "move_by_clicks": (lambda game: test_moves(game, by_drag=False), None),
@@ -1565,7 +1753,17 @@ TESTS = {
     "shapes_kept": (test_shapes_kept, None),
     "record_read_only_folder": (lambda game: test_record_as_player(game, False), None),
     "record_writable_folder": (lambda game: test_record_as_player(game, True), None),
+    "record_in_latin1_folder": (test_record_in_latin1_folder, None),
+    "settings_fifo": (test_settings_fifo, None),
+    "settings_lock_not_a_lock": (test_settings_lock_not_a_lock, None),
 }
+# Each way a game ends from outside, with each dialog of a recording open.
+for _how in ("SIGTERM", "SIGHUP", "window_destroyed", "display_gone"):
+    for _state in OPEN_AT_THE_END:
+        TESTS[f"end_by_{_how.lower()}_at_{_state}"] = (
+            lambda game, how=_how, state=_state: test_end_from_outside(game, how, state),
+            b"-5=Low\r\n",
+        )
 
 
 def main():

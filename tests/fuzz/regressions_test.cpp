@@ -66,7 +66,7 @@ namespace {
 // Each kept results file as the game finds it on the disk: the reader gives its lines, and what
 // the game saves of them reads back the same, and the text shown for each line keeps its bytes.
 void ReadAndSave(const std::string &name, const QByteArray &bytes) {
-    QFile file(ResultsFilePath());
+    QFile file(QFile::decodeName(ResultsFilePath()));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << name;
     ASSERT_EQ(file.write(bytes), bytes.size()) << name;
     file.close();

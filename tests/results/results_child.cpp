@@ -40,6 +40,19 @@
 //   end-by-lost-display FOLDER SCORE NAME
 //                                 as end-by-signal, but on the X display of DISPLAY, shown, until
 //                                 the display goes away (prints "shown" once the window is)
+//   fail-then-end FOLDER SCORE NAME LIMIT END
+//                                 builds the real window and records SCORE for NAME through
+//                                 SaveResult with the file-size limit (its soft limit) lowered to
+//                                 LIMIT bytes, prints "listed: N" for the lines the hidden list
+//                                 then holds, lifts the limit again and ends the game: END "close"
+//                                 closes the window (the name dialog answers NAME again), END
+//                                 "outside" ends it as a logout does (SaveResultOnEnd)
+//   die-making-lock FOLDER        makes the lock of "Results.txt" as recording does, killed by the
+//                                 system (a seccomp filter) at its first fchmod: a copy killed
+//                                 between making its lock file and setting its bits
+//   shapes CONFIG                 builds the real window with CONFIG as the player's settings
+//                                 folder (XDG_CONFIG_HOME), prints "shapes: on" or "shapes: off",
+//                                 turns the shapes over as S does and prints the same again
 //   die-in-save FOLDER LIMIT LINES
 //                                 as save, but a write past the limit kills the process with
 //                                 SIGXFSZ, as it would any program that does not ignore it: the
@@ -61,7 +74,13 @@
 #include <QThread>
 #include <QTimer>
 
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
+
 #include <csignal>
+#include <cstddef>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -93,6 +112,40 @@ bool LowerFileSizeLimit(const char *limit) {
     return setrlimit(RLIMIT_FSIZE, &lim) == 0;
 }
 
+// Lowers only the soft limit, so that the process may lift it again.
+bool LowerSoftFileSizeLimit(const char *limit) {
+    rlimit lim{};
+    if (getrlimit(RLIMIT_FSIZE, &lim) != 0)
+        return false;
+    lim.rlim_cur = static_cast<rlim_t>(std::stoll(limit));
+    return setrlimit(RLIMIT_FSIZE, &lim) == 0;
+}
+bool LiftSoftFileSizeLimit() {
+    rlimit lim{};
+    if (getrlimit(RLIMIT_FSIZE, &lim) != 0)
+        return false;
+    lim.rlim_cur = lim.rlim_max;
+    return setrlimit(RLIMIT_FSIZE, &lim) == 0;
+}
+
+// From now on the system kills this process at its first fchmod.
+bool DieAtFirstFchmod() {
+    sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_fchmod, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_KILL_PROCESS),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    const sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
+    return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0
+           && prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
+
+void Say(const char *text) {
+    std::printf("%s\n", text);
+    std::fflush(stdout);
+}
+
 void WaitForFile(const QString &path) {
     for (int i = 0; i < 3000 && !QFileInfo::exists(path); ++i)
         QThread::msleep(10);
@@ -115,7 +168,8 @@ int main(int argc, char **argv) {
     ChildDialogs dialogs;
     SetDialogs(&dialogs);
     const QString folder = QString::fromLocal8Bit(argv[2]);
-    SetResultsFolder(mode == "play" ? ChooseResultsFolder(folder) : folder, folder);
+    const QByteArray folderBytes = argv[2];
+    SetResultsFolder(mode == "play" ? ChooseResultsFolder(folderBytes) : folderBytes, folderBytes);
 
     int result = 2;
     if (mode == "save" && argc == 5) {
@@ -220,6 +274,38 @@ int main(int argc, char **argv) {
             std::fflush(stdout);
         });
         result = app.Run();
+    } else if (mode == "fail-then-end" && argc == 7) {
+        auto form = std::make_unique<TMainForm>();
+        form->Score = std::stoi(argv[3]);
+        const QString name = QString::fromLocal8Bit(argv[4]);
+        dialogs.inputAnswers.push_back(name);
+        if (!LowerSoftFileSizeLimit(argv[5]))
+            return 2;
+        RunHandler([&form] { form->SaveResult(); });
+        std::printf("listed: %zu\n", form->ListBox1Lines.size());
+        if (!LiftSoftFileSizeLimit())
+            return 2;
+        dialogs.records.clear();
+        if (std::string(argv[6]) == "close") {
+            dialogs.inputAnswers.push_back(name);
+            form->show();
+            form->close();
+        } else {
+            form->SaveResultOnEnd();
+        }
+        result = dialogs.Messages().isEmpty() ? 0 : 1;
+    } else if (mode == "die-making-lock" && argc == 3) {
+        TFileLock lock(ResultsPathToSave());
+        if (!DieAtFirstFchmod())
+            return 2;
+        result = lock.TryTake() ? 0 : 5;
+    } else if (mode == "shapes" && argc == 3) {
+        qputenv("XDG_CONFIG_HOME", argv[2]);
+        auto form = std::make_unique<TMainForm>();
+        Say(form->MarksShown ? "shapes: on" : "shapes: off");
+        form->SetMarksShown(!form->MarksShown);
+        Say(form->MarksShown ? "shapes: on" : "shapes: off");
+        result = dialogs.Messages().isEmpty() ? 0 : 1;
     } else if (mode == "die-in-save" && argc == 5) {
         std::vector<std::string> lines;
         for (int i = 0; i < std::stoi(argv[4]); ++i)

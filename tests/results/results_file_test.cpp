@@ -113,7 +113,7 @@ TEST_F(ResultsFileTest, aFullDiskFailsTheSaveAndLeavesTheOldFileOrNoFileWhole) {
     ASSERT_TRUE(QDir().mkdir(disk));
     SmallFileSystem fs(disk, 64);
     ASSERT_TRUE(fs.Mounted());
-    SetResultsFolder(disk);
+    SetResultsFolder(QFile::encodeName(disk));
     Lines table;
     for (int i = 0; i < 1000; ++i)
         table.push_back(std::to_string(i) + "=Player " + std::to_string(i));
@@ -154,8 +154,8 @@ TEST_F(ResultsFileTest, aFolderOfThatNameCannotBeReadNorSavedOver) {
 
 TEST_F(ResultsFileTest, theFirstSaveMakesTheResultsFolderAndTheWorkingFolderStaysEmpty) {
     const QString data = folder.filePath("home/.local/share/Orbalon");
-    SetResultsFolder(data);
-    EXPECT_EQ(ResultsFilePath(), data + "/Results.txt");
+    SetResultsFolder(QFile::encodeName(data));
+    EXPECT_EQ(QFile::decodeName(ResultsFilePath()), data + "/Results.txt");
     EXPECT_FALSE(ResultsFileExists());
     WriteResultsFile({"300=Ann", "45=Cy"});
     QFile file(data + "/Results.txt");
@@ -173,13 +173,13 @@ TEST_F(ResultsFileTest, theFirstSaveMakesTheResultsFolderAndTheWorkingFolderStay
 // makes. The table beside the program is never written.
 TEST_F(ResultsFileTest, theTableBesideTheProgramIsReadUntilTheResultsFolderHasOne) {
     const QString data = folder.filePath("home/.local/share/Orbalon");
-    SetResultsFolder(data, folder.path());
+    SetResultsFolder(QFile::encodeName(data), QFile::encodeName(folder.path()));
     ASSERT_TRUE(QDir(folder.path()).mkdir("Results.txt"));
     EXPECT_EQ(ErrorOf([] { ReadResultsFile(); }), Message("Cannot read", "not a regular file"));
     ASSERT_TRUE(QDir(folder.path()).rmdir("Results.txt"));
 
     Put("300=Ann\r\n45=Cy\r\n");
-    EXPECT_EQ(ResultsFilePath(), data + "/Results.txt");
+    EXPECT_EQ(QFile::decodeName(ResultsFilePath()), data + "/Results.txt");
     EXPECT_TRUE(ResultsFileExists());
     EXPECT_EQ(ReadResultsFile().Lines, (Lines{"300=Ann", "45=Cy"}));
 
@@ -188,14 +188,14 @@ TEST_F(ResultsFileTest, theTableBesideTheProgramIsReadUntilTheResultsFolderHasOn
     EXPECT_EQ(FileBytesOnDisk(), QByteArray("300=Ann\r\n45=Cy\r\n"));
 
     // The same folder for both: the table is the results folder's own.
-    SetResultsFolder(folder.path(), folder.path());
+    SetResultsFolder(QFile::encodeName(folder.path()), QFile::encodeName(folder.path()));
     EXPECT_EQ(ReadResultsFile().Lines, (Lines{"300=Ann", "45=Cy"}));
 }
 
 // With no home folder and a game folder closed to the player, start-up finds no folder for the
 // results: a save says so, and writes nothing anywhere, least of all in the working folder.
 TEST_F(ResultsFileTest, withNoFolderForTheResultsTheSaveSaysThereIsNoHome) {
-    SetResultsFolder(QString());
+    SetResultsFolder(QByteArray());
     const std::string noHome = "Cannot save \"Results.txt\": there is no home folder to keep it "
                                "in (HOME is unset or not a full path)";
     EXPECT_FALSE(ResultsFileExists());
@@ -208,7 +208,7 @@ TEST_F(ResultsFileTest, aResultsFolderThatCannotBeMadeFailsTheSaveNamingTheFile)
     // A plain file where a folder of the path should be: no one can make that folder.
     Put("not a folder");
     const QString data = folder.filePath("Results.txt/Orbalon");
-    SetResultsFolder(data);
+    SetResultsFolder(QFile::encodeName(data));
     EXPECT_EQ(ErrorOf([] { WriteResultsFile({"2=Name"}); }),
               "Cannot save \"" + (data + "/Results.txt").toStdString() + "\": \""
                   + folder.filePath("Results.txt").toStdString() + "\" is not a folder");
@@ -298,7 +298,7 @@ TEST_F(ResultsFileTest, savesThroughThePlayersOwnLinkAndTheLinkStays) {
     PutAt(synced + "/Results.txt", "300=Ann\r\n");
     ASSERT_EQ(chmod((synced + "/Results.txt").toLocal8Bit().constData(), 0640), 0);
     Link("../synced/Results.txt", game + "/Results.txt");
-    SetResultsFolder(game);
+    SetResultsFolder(QFile::encodeName(game));
 
     EXPECT_EQ(ReadResultsFile().Lines, Lines{"300=Ann"});
     WriteResultsFile({"300=Ann", "45=Cy"});

@@ -103,9 +103,8 @@ int main(int argc, char **argv) {
 
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Orbalon"));
-    const QString programFolder = QFile::decodeName(program);
-    const QString chosen = ChooseResultsFolder(programFolder);
-    std::printf("chosen: %s\n", QFile::encodeName(chosen).constData());
+    const QByteArray chosen = ChooseResultsFolder(program);
+    std::printf("chosen: %s\n", chosen.constData());
     if (mode == "mounted") {
         SetResultsFolder(chosen);
         try {
@@ -113,7 +112,7 @@ int main(int argc, char **argv) {
         } catch (const EResultsFileError &error) {
             std::printf("message: %s\n", error.what());
         }
-        QFile beside(programFolder + QStringLiteral("/Results.txt"));
+        QFile beside(QFile::decodeName(program + "/Results.txt"));
         std::printf("beside: %s\n",
                     beside.open(QIODevice::ReadOnly) ? beside.readAll().constData() : "<none>");
     }

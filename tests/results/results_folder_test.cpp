@@ -94,7 +94,7 @@ protected:
 } // namespace
 
 TEST_F(ResultsFolderTest, aWritableProgramFolderKeepsTheResultsAndNoProbeStaysBehind) {
-    EXPECT_EQ(ChooseResultsFolder(program).toStdString(), program.toStdString());
+    EXPECT_EQ(ChooseResultsFolder(QFile::encodeName(program)).toStdString(), program.toStdString());
     EXPECT_TRUE(EntriesOf(program).isEmpty()) << EntriesOf(program).join(' ').toStdString();
     EXPECT_EQ(EntriesOf(root.path()), QStringList{"game"}) << "the data folder is left alone";
 }
@@ -105,7 +105,8 @@ TEST_F(ResultsFolderTest, aProgramFolderThatCannotBeWrittenSendsTheResultsToTheD
     plain.close();
     for (const QString &unwritable : {root.filePath("missing"), plain.fileName()}) {
         // Named after the application alone, not nested under an organisation.
-        EXPECT_EQ(ChooseResultsFolder(unwritable).toStdString(), data.toStdString())
+        EXPECT_EQ(ChooseResultsFolder(QFile::encodeName(unwritable)).toStdString(),
+                  data.toStdString())
             << unwritable.toStdString();
     }
     EXPECT_FALSE(QDir(root.filePath("share")).exists()) << "the first save makes the folder";
@@ -156,7 +157,8 @@ TEST_F(ResultsFolderTest, theChoiceMakesNoFileInTheProgramFolderAtAnyMoment) {
         inotify_add_watch(watch, QFile::encodeName(program).constData(), IN_CREATE | IN_MOVED_TO),
         0);
     for (int round = 0; round < 20; ++round)
-        EXPECT_EQ(ChooseResultsFolder(program).toStdString(), program.toStdString());
+        EXPECT_EQ(ChooseResultsFolder(QFile::encodeName(program)).toStdString(),
+                  program.toStdString());
     // A named file, however soon it is removed again, reports IN_CREATE; an unnamed O_TMPFILE
     // reports nothing.
     char events[4096];
@@ -189,7 +191,7 @@ TEST_F(ResultsFolderTest, theDataFolderNeedsAHomeOrAnAbsoluteDataHome) {
     for (const Case &c : cases) {
         const TEnvironment withHome("HOME", c.home);
         const TEnvironment withDataHome("XDG_DATA_HOME", c.dataHome);
-        EXPECT_EQ(ChooseResultsFolder(root.filePath("missing")).toStdString(),
+        EXPECT_EQ(ChooseResultsFolder(QFile::encodeName(root.filePath("missing"))).toStdString(),
                   c.expected.toStdString())
             << "HOME=" << c.home.value_or("<unset>").toStdString()
             << " XDG_DATA_HOME=" << c.dataHome.value_or("<unset>").toStdString();

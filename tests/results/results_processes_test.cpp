@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
@@ -822,4 +823,124 @@ TEST_F(ResultsProcessesTest, aGameWhoseDisplayGoesAwayKeepsItsResult) {
     EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(OnDisk(), "300=Ann\r\n500=Dee\r\n");
     EXPECT_EQ(Entries(), QStringList{"Results.txt"});
+}
+
+// The first save of a result fails (no table yet, and the file-size limit stops it): the result
+// is not shown as kept, and the next end of that game, the window closed or a logout, saves it.
+TEST_F(ResultsProcessesTest, aFirstSaveThatFailsIsTriedAgainAtTheNextEnd) {
+    for (const char *end : {"close", "outside"}) {
+        SCOPED_TRACE(end);
+        QFile::remove(Path());
+        const Outcome outcome = Run({"fail-then-end", folder.path(), "500", "Dee", "4", end});
+        EXPECT_EQ(outcome.output, Message("Cannot save", "File too large") + "listed: 0\n")
+            << "the hidden list shows the result that did not reach the disk";
+        EXPECT_EQ(outcome.exitCode, 0) << "a message after the failed save";
+        EXPECT_EQ(OnDisk(), "500=Dee\r\n");
+        EXPECT_EQ(Entries(), QStringList{"Results.txt"});
+    }
+}
+
+// A group's table in a folder with the sticky bit (a shared games folder, 3775, or one open to
+// all, 1777), recorded by another member of the group: the system forbids renaming over Ann's
+// file, but Bob may write it, so his result goes into it in place. The table stays Ann's, the
+// group's, and writable by the group.
+TEST_F(ResultsProcessesTest, aGroupsTableInAStickyFolderKeepsTheResultsOfEveryMember) {
+    if (!AsRoot())
+        FAIL() << "NOT RUN: the two players of this test can only be made by root (as CI runs)";
+    Mode(folder.path(), 0755);
+    for (const mode_t folderMode : {03775, 01777}) {
+        SCOPED_TRACE(folderMode);
+        const QString game = folder.filePath("game");
+        QDir(game).removeRecursively();
+        ASSERT_TRUE(QDir().mkdir(game));
+        ASSERT_EQ(chown(QFile::encodeName(game), 0, Games), 0);
+        Mode(game, folderMode);
+        const QString table = game + "/Results.txt";
+        Put("300=Cy\r\n", table);
+        ASSERT_EQ(chown(QFile::encodeName(table), Ann, Games), 0);
+        Mode(table, 0664);
+
+        const Outcome bob = Finish(*StartAsUser(Bob, Games, 077, {"record", game, "500", "Bob"}));
+        EXPECT_EQ(bob.exitCode, 0) << bob.output;
+        EXPECT_EQ(OnDisk(table), "300=Cy\r\n500=Bob\r\n");
+        const Outcome ann = Finish(*StartAsUser(Ann, Games, 022, {"record", game, "700", "Ann"}));
+        EXPECT_EQ(ann.exitCode, 0) << ann.output;
+        EXPECT_EQ(OnDisk(table), "300=Cy\r\n500=Bob\r\n700=Ann\r\n");
+        struct stat st {};
+        ASSERT_EQ(stat(QFile::encodeName(table), &st), 0);
+        EXPECT_EQ(st.st_uid, Ann);
+        EXPECT_EQ(st.st_gid, Games);
+        EXPECT_EQ(st.st_mode & 07777, 0664u);
+        EXPECT_EQ(QDir(game).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{"Results.txt"});
+    }
+}
+
+// Bob's copy is killed by the system between making the lock file and setting its bits, under
+// his umask of 077. Nothing at the lock's name shuts Ann out: she records next.
+TEST_F(ResultsProcessesTest, aCopyKilledWhileMakingItsLockLeavesNoLockThatShutsOthersOut) {
+    if (!AsRoot())
+        FAIL() << "NOT RUN: the two players of this test can only be made by root (as CI runs)";
+    const QString game = folder.filePath("game");
+    Mode(folder.path(), 0755);
+    ASSERT_TRUE(QDir().mkdir(game));
+    ASSERT_EQ(chown(QFile::encodeName(game), 0, Games), 0);
+    Mode(game, 0775);
+    const QString table = game + "/Results.txt";
+    Put("300=Cy\r\n", table);
+    ASSERT_EQ(chown(QFile::encodeName(table), Ann, Games), 0);
+    Mode(table, 0664);
+
+    std::unique_ptr<QProcess> bob = StartAsUser(Bob, Games, 077, {"die-making-lock", game});
+    ASSERT_TRUE(bob->waitForFinished(60000));
+    ASSERT_EQ(bob->exitStatus(), QProcess::CrashExit) << "the system did not kill the copy";
+
+    const Outcome ann = Finish(*StartAsUser(Ann, Games, 022, {"record", game, "700", "Ann"}));
+    EXPECT_EQ(ann.exitCode, 0) << ann.output;
+    EXPECT_EQ(OnDisk(table), "300=Cy\r\n700=Ann\r\n");
+}
+
+// The player's settings file (the shapes on the balls) in a settings folder shared by a group:
+// Bob puts a link at its name to a private file of Ann's. Ann's game neither reads nor writes
+// through it: the shapes are off, S shows them for this run, and her private file and Bob's
+// link stay as they were. A 1 GiB file at the name, whose very end says the shapes are on, is
+// not read either, nor written over.
+TEST_F(ResultsProcessesTest, theSettingsFileFollowsNoOtherUsersLinkAndReadsNoHugeFile) {
+    if (!AsRoot())
+        FAIL() << "NOT RUN: the two players of this test can only be made by root (as CI runs)";
+    Mode(folder.path(), 0755);
+    const QString config = folder.filePath("config");
+    const QString settings = config + "/Orbalon";
+    ASSERT_TRUE(QDir().mkpath(settings));
+    for (const QString &path : {config, settings}) {
+        ASSERT_EQ(chown(QFile::encodeName(path), Ann, Games), 0);
+        Mode(path, 0775);
+    }
+    const QString notes = folder.filePath("notes");
+    const QByteArray privateNotes = "[Board]\nShapesOnBalls=true\nmy own notes\n";
+    Put(privateNotes, notes);
+    ASSERT_EQ(chown(QFile::encodeName(notes), Ann, Ann), 0);
+    Mode(notes, 0600);
+    const QString conf = settings + "/Orbalon.conf";
+    ASSERT_EQ(symlink(QFile::encodeName(notes), QFile::encodeName(conf)), 0);
+    ASSERT_EQ(lchown(QFile::encodeName(conf), Bob, Bob), 0);
+
+    Outcome ann = Finish(*StartAsUser(Ann, Games, 022, {"shapes", config}));
+    EXPECT_EQ(ann.output, "shapes: off\nshapes: on\n");
+    EXPECT_EQ(OnDisk(notes), privateNotes.toStdString());
+    EXPECT_EQ(QFile::symLinkTarget(conf), notes);
+
+    ASSERT_TRUE(QFile::remove(conf));
+    {
+        QFile huge(conf);
+        ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(huge.resize(1LL << 30));
+        ASSERT_TRUE(huge.seek(1LL << 30));
+        huge.write("\n[Board]\nShapesOnBalls=true\n");
+    }
+    ASSERT_EQ(chown(QFile::encodeName(conf), Ann, Games), 0);
+    const qint64 size = QFileInfo(conf).size();
+    ann = Finish(*StartAsUser(Ann, Games, 022, {"shapes", config}));
+    EXPECT_EQ(ann.output, "shapes: off\nshapes: on\n");
+    EXPECT_EQ(QFileInfo(conf).size(), size);
 }

@@ -22,7 +22,7 @@ int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
     if (argc < 2 || !QDir(QString::fromLocal8Bit(argv[1])).exists())
         return 2;
-    SetResultsFolder(QString::fromLocal8Bit(argv[1]));
+    SetResultsFolder(argv[1]);
     for (int version = 1;; ++version) {
         std::vector<std::string> lines;
         const int count = 200 + (version * 37) % 800;

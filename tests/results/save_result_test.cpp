@@ -6,6 +6,7 @@
 
 #include "platform/application.h"
 #include "results/results_folder.h"
+#include "tests/languages/language_guard.h"
 #include "tests/results/odd_files.h"
 #include "tests/results/results_window.h"
 
@@ -64,7 +65,7 @@ TEST_F(SaveResultTest, theTableComesFromAndGoesToTheResultsFolderNotTheProgramFo
     ASSERT_TRUE(planted.open(QIODevice::WriteOnly));
     planted.write(kThree);
     planted.close();
-    SetResultsFolder(data);
+    SetResultsFolder(QFile::encodeName(data));
     MakeForm(false);
     EXPECT_EQ(Form().LowestBest, 45);
     EXPECT_EQ(Form().BestScore, 1200);
@@ -98,6 +99,19 @@ TEST_F(SaveResultTest, thePromptTextAsNameAddsNothingButSavesTheFileSorted) {
         EXPECT_EQ(ReadResults(), QByteArray("1200=Bob\r\n300=Ann\r\n45=Cy\r\n")) << name;
         EXPECT_EQ(Form().PlayerName, name);
     }
+}
+
+// The prompt as the dialog shows it in the player's language, typed back as the name, records
+// nothing; the English prompt, which this player never saw, is a name like any other.
+TEST_F(SaveResultTest, thePromptInThePlayersLanguageAsNameAddsNothing) {
+    const LanguageGuard german({QStringLiteral("de")});
+    ASSERT_EQ(german.installed, "de");
+    WriteResults(kThree);
+    MakeForm(false);
+    Record(500, QStringLiteral("gib DEINEN Namen ein"));
+    EXPECT_EQ(ReadResults(), QByteArray("1200=Bob\r\n300=Ann\r\n45=Cy\r\n"));
+    Record(600, QStringLiteral("Enter Your Name"));
+    EXPECT_EQ(ReadResults(), QByteArray("1200=Bob\r\n300=Ann\r\n45=Cy\r\n600=Enter Your Name\r\n"));
 }
 
 TEST_F(SaveResultTest, cancelLeavesTheFileAndTheNameAndTheNextEndOffersAgain) {

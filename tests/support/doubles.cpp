@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QThread>
 #include <QTimer>
 
@@ -159,13 +160,13 @@ TTestDoubles::TTestDoubles(uint32_t seed)
     SetDialogs(&dialogs);
     SetClock(&clock);
     SetRandom(&random);
-    SetResultsFolder(folder.path());
+    SetResultsFolder(QFile::encodeName(folder.path()));
     PictureFaults::SetHook([this] { pictureFaults.Check(); });
 }
 
 TTestDoubles::~TTestDoubles() {
     PictureFaults::SetHook(nullptr);
-    SetResultsFolder(QString());
+    SetResultsFolder(QByteArray());
     SetRandom(nullptr);
     SetClock(nullptr);
     SetDialogs(nullptr);
