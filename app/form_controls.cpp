@@ -10,6 +10,7 @@
 #include "app/pictures.h"
 #include "display/display_change.h"
 #include "platform/application.h"
+#include "results/rules/results_order.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -157,7 +158,7 @@ void TMainForm::CreateControls() {
                        QCoreApplication::translate("App", "Best Ever"), true, true);
     Label7->setFont(SansFont(24, true));
 
-    StringGridResults = Place(new TStringGrid(2, 15, PanelBestEver), "StringGridResults",
+    StringGridResults = Place(new TStringGrid(2, BestEverRows, PanelBestEver), "StringGridResults",
                               {35, 42, 350, 379}, true);
     StringGridResults->setFont(SansFont(21, true));
     for (int c = 0; c < 2; ++c)

@@ -106,6 +106,9 @@ public:
     uint32_t BonusTotal = 0;
     int32_t BestScore = 0;
     int32_t LowestBest = 0;
+    // The score text the Best Ever table's first row shows (results/best_ever.cpp): what
+    // BestScore is read from, rather than from the grid's cell.
+    std::string TopScoreText;
     //: The name the dialog for a new best result offers at first.
     QString PlayerName = QCoreApplication::translate("Results", "Your Name Please");
     // The player confirmed a name in the name dialog in this run.

@@ -11,13 +11,9 @@
 #include "platform/system.h"
 #include "results/results_file.h"
 #include "results/rules/result_line.h"
+#include "results/rules/results_order.h"
 
 #include <exception>
-
-namespace {
-// The rows the Best Ever table shows.
-constexpr int32_t TableRows = 15;
-} // namespace
 
 int32_t TMainForm::PlaceInTable() {
     // Behind every better result in the file. A file that cannot be read is reported when the
@@ -33,7 +29,7 @@ int32_t TMainForm::PlaceInTable() {
     } catch (const std::exception &) {
         return 0;
     }
-    return better < TableRows ? better + 1 : 0;
+    return better < BestEverRows ? better + 1 : 0;
 }
 
 // May run more than once for one game (a full board, then closing the window; a display change):
