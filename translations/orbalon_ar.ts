@@ -66,7 +66,7 @@
     </message>
     <message>
         <source>it is a link to &quot;%1&quot;, which does not exist</source>
-        <translation>هو رابط إلى «%1» غير الموجود</translation>
+        <translation>هو رابط إلى «%1»، وهو غير موجود</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a link made by another user, which is not followed</source>
