@@ -30,7 +30,7 @@
     </message>
     <message>
         <source>Game Over</source>
-        <translation>Fi de la partida</translation>
+        <translation>Fi de partida</translation>
     </message>
     <message>
         <source>New Game</source>
@@ -375,7 +375,7 @@
     </message>
     <message>
         <source>Game over.</source>
-        <translation>Fi de la partida.</translation>
+        <translation>Fi de partida.</translation>
     </message>
     <message>
         <source>Paused.</source>
@@ -438,11 +438,11 @@
     </message>
     <message>
         <source>Game over: score %1, place %2 in the Best Ever table</source>
-        <translation>Fi de la partida: puntuació %1, posició %2 a la taula de rècords</translation>
+        <translation>Fi de partida: puntuació %1, posició %2 a la taula de rècords</translation>
     </message>
     <message>
         <source>Game over: score %1</source>
-        <translation>Fi de la partida: puntuació %1</translation>
+        <translation>Fi de partida: puntuació %1</translation>
     </message>
     <message>
         <source>empty</source>

@@ -30,7 +30,7 @@
     </message>
     <message>
         <source>Game Over</source>
-        <translation>Fin de la partida</translation>
+        <translation>Fin de partida</translation>
     </message>
     <message>
         <source>New Game</source>
@@ -375,7 +375,7 @@
     </message>
     <message>
         <source>Game over.</source>
-        <translation>Fin de la partida.</translation>
+        <translation>Fin de partida.</translation>
     </message>
     <message>
         <source>Paused.</source>
@@ -438,11 +438,11 @@
     </message>
     <message>
         <source>Game over: score %1, place %2 in the Best Ever table</source>
-        <translation>Fin de la partida: puntuación %1, puesto %2 en la tabla de récords</translation>
+        <translation>Fin de partida: puntuación %1, puesto %2 en la tabla de récords</translation>
     </message>
     <message>
         <source>Game over: score %1</source>
-        <translation>Fin de la partida: puntuación %1</translation>
+        <translation>Fin de partida: puntuación %1</translation>
     </message>
     <message>
         <source>empty</source>
