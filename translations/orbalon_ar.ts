@@ -530,7 +530,7 @@
     <message>
         <source>board %1 percent full</source>
         <extracomment>The left bar: how full the board is.</extracomment>
-        <translation>اللوحة ممتلئة %1 بالمئة</translation>
+        <translation>اللوحة ممتلئة بنسبة %1 بالمئة</translation>
     </message>
     <message>
         <source>playing</source>
