@@ -143,6 +143,16 @@ void TMainForm::CreateTable() {
     const int labelsTop = PanelTrackBar->y() + PanelTrackBar->height();
     LabelRes->move(PanelTrackBar->x(), labelsTop);
     LabelMax->move(PanelTrackBar->x() + PanelTrackBar->width() - LabelMax->width(), labelsTop);
+    // The numbers may grow long (a score or a bonus of ten digits): their labels then take a
+    // smaller font rather than run under the preview balls or the pause button beside them. The
+    // preview row is centred over the board (ShowNextBalls); at its widest it shows every slot.
+    const int previewLeft = Field[1][1].Button->x() + CheckedMul(10 - NextSlots, u) / 2;
+    const int previewRight = previewLeft + CheckedMul(NextSlots, u);
+    LabelAvarage->SetTextRoom(previewLeft - LabelAvarage->x());
+    LabelKoef->SetTextRoom(width() - previewRight);
+    LabelRes->SetTextRoom(BitBtnPause->x() - LabelRes->x());
+    LabelMax->SetTextRoom(LabelMax->x() + LabelMax->width()
+                          - (BitBtnPause->x() + BitBtnPause->width()));
     UpdateKeyCursor();
     UpdateRowStops();
     TrackBar->UpdateTrackNames();

@@ -191,6 +191,8 @@ void TMainForm::CreateControls() {
 
     Label6 = MakeLabel(PanelGameOver, "Label6", {50, 21, 133, 29},
                        QCoreApplication::translate("App", "Game Over"), true, true);
+    // A longer heading in another language takes a smaller font rather than leave the panel.
+    Label6->SetTextRoom(PanelGameOver->width() - Label6->x());
 
     Image1 = Place(new TImage(PanelGameOver), "Image1", {12, 151, 209, 33}, true);
     Image1->SetPicture(TransparentByLowerLeft(Pictures::Signature(density)));

@@ -142,12 +142,13 @@ constexpr std::array<QPointF, 14> Flecks{{{7.0, 17.0},
                                           {13.0, 10.5},
                                           {6.5, 22.0}}};
 
-// Every mark stays inside this radius around the ball's middle. The ring that keys show on the
-// selected ball runs just outside it (platform/buttons.cpp: its inner edge lies a fifth of the
-// cell from the middle, over 6.6 units at any cell size, less the half pixel by which a picture
-// sits off the cell's middle and the blur of making it larger), and the keys' frame runs along
-// the cell's edge, so both stay whole on a marked ball and the mark stays whole under them.
-constexpr double MarkRadius = 5.7;
+// Every mark stays inside this radius around the ball's middle: half the ball across, bold
+// enough to be told at a glance at the smallest cell. The ring that keys show on the selected
+// ball runs just outside it (platform/buttons.cpp: its inner edge lies 0.32 of the cell less
+// half its band from the middle, over 8.8 units at any cell size, less the half pixel by which a
+// picture sits off the cell's middle and the blur of making it larger), and the keys' frame runs
+// along the cell's edge, so both stay whole on a marked ball and the mark stays whole under them.
+constexpr double MarkRadius = 8.0;
 
 // The outline of a mark, centred on the ball's middle, reaching MarkRadius.
 QPainterPath ShapePath(Shape shape) {
@@ -174,7 +175,7 @@ QPainterPath ShapePath(Shape shape) {
     case Shape::Ring:
         // A band with the ball's own colour in the hole: the hole is what tells it from a disc.
         path.addEllipse(c, r, r);
-        path.addEllipse(c, r * 0.42, r * 0.42);
+        path.addEllipse(c, r * 0.5, r * 0.5);
         break;
     case Shape::Cross:
     case Shape::Saltire: {
@@ -200,8 +201,9 @@ QPainterPath ShapePath(Shape shape) {
 // The mark of a ball: a solid shape, dark or light, so that it stands out by lightness, which
 // every eye sees, and not by hue, which some eyes lose. No outline: seen at a glance, a light face
 // in a dark outline blurs into a grey as dark as many a ball. Drawn over the broad sheen of the
-// gloss, which would grey a dark mark, and inside the small sharp light at the upper left, which
-// stays; a faint fall of light from the upper left keeps it part of the ball.
+// gloss, which would grey a dark mark; the small sharp light at the upper left stays, a square's
+// corner or a ring's edge at most touching it; a faint fall of light from the upper left keeps
+// the mark part of the ball.
 void Mark(QPainter &p, Shape shape, bool light) {
     if (shape == Shape::None)
         return;
@@ -610,18 +612,18 @@ int main(int argc, char **argv) {
                                        QColor(0x7B, 0x00, 0xFF)}};
     // The balls with their marks, in the same order. The pairs of colours that some eye sees
     // nearly alike are orange, olive and red (without red or green cones, and in grey), red and
-    // violet, wine-red and violet (in grey). Dark marks on orange, red and violet and light ones
-    // on olive and wine-red split olive from orange and red, and wine-red from violet, by the
-    // mark's lightness. The pairs left with marks of one lightness get shapes that share little:
-    // orange and red an upright and a turned cross, which meet only in their middles; red and
-    // violet the turned cross and a ring. Olive's triangle and wine-red's square complete the
-    // five.
+    // violet, wine-red and violet (in grey). Dark marks on orange, red and wine-red and light ones
+    // on olive and violet split olive from orange and red, and violet from red and wine-red, by
+    // the mark's lightness. The pairs left with marks of one lightness get shapes that share
+    // little: orange and red an upright and a turned cross, which meet only in their middles;
+    // red and wine-red the turned cross and a triangle; olive and violet a ring, open in the
+    // middle, and a square, solid there.
     const std::array<BallLook, 5> marked{{
         {balls[0], true, Shape::Cross, false},
-        {balls[1], true, Shape::Triangle, true},
+        {balls[1], true, Shape::Ring, true},
         {balls[2], true, Shape::Saltire, false},
-        {balls[3], true, Shape::Square, true},
-        {balls[4], true, Shape::Ring, false},
+        {balls[3], true, Shape::Triangle, false},
+        {balls[4], true, Shape::Square, true},
     }};
 
     // Every picture twice: as designed, and drawn again at twice the resolution for screens of

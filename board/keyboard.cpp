@@ -7,7 +7,9 @@
 // on the cell exactly as a left click does, through the same press-and-release of the automatic
 // drag. A screen reader follows the focus and reads each cell's name; R reads the cursor's row,
 // C its column, B how many balls and free cells there are. F2 belongs to the whole window, as the
-// restart prompt of the right button does.
+// restart prompt of the right button does, and so do P and Pause, as the pause button does: they
+// work wherever the focus is, also where the window put it when it showed (the pause button),
+// before any Tab.
 
 #include "app/main_form.h"
 #include "platform/application.h"
@@ -26,7 +28,6 @@ enum class TBoardKey {
     RowStart,
     RowEnd,
     Click,
-    Pause,
     Deselect,
     // Reading the board by ear: the cursor's row, its column, the count of balls and free cells.
     ReadRow,
@@ -59,9 +60,6 @@ TBoardKey BoardKeyOf(const QKeyEvent *event) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
         return TBoardKey::Click;
-    case Qt::Key_P:
-    case Qt::Key_Pause:
-        return TBoardKey::Pause;
     case Qt::Key_Escape:
         return TBoardKey::Deselect;
     case Qt::Key_R:
@@ -117,9 +115,6 @@ void TMainForm::FieldButtonKeyDown(TBitBtn *Sender, QKeyEvent *Key) {
         // move a ball, drop balls, end the game and open dialogs; the cell may be gone after.
         UpdateKeyCursor();
         Sender->DragClick();
-        break;
-    case TBoardKey::Pause:
-        BitBtnPause->click();
         break;
     case TBoardKey::Deselect:
         if (SourceIndex >= 0)
@@ -194,11 +189,21 @@ void TMainForm::FocusBoardFromPanels() {
 }
 
 void TMainForm::keyPressEvent(QKeyEvent *event) {
-    if (event->key() != Qt::Key_F2 || DesktopKey(event)) {
+    const bool pause = event->key() == Qt::Key_P || event->key() == Qt::Key_Pause;
+    if ((event->key() != Qt::Key_F2 && !pause) || DesktopKey(event)) {
         QWidget::keyPressEvent(event);
         return;
     }
     event->accept();
+    // Under a panel the board's play waits, as on the board itself; a held P pauses once.
+    if (pause) {
+        if (BoardCovered() || event->isAutoRepeat() || MouseDragsABall())
+            return;
+        KeyCursorShown = true;
+        BitBtnPause->click();
+        UpdateKeyCursor();
+        return;
+    }
     // The table covers the whole board, where a right button could be released; a held F2 asks
     // once; and while the mouse drags a ball the keys wait.
     if (PanelBestEver->isVisibleTo(this) || event->isAutoRepeat() || MouseDragsABall())

@@ -168,12 +168,12 @@ void TBitBtn::paintEvent(QPaintEvent *) {
     if (marked_) {
         // A ring around the middle, white between two black rims: the white shows on dark
         // pictures, the black on light ones and on the bare face. It leaves the picture's middle
-        // to be seen and keeps clear of the edge, where the frame is drawn. At 38 pixels: 10 in
-        // radius, 5 wide.
+        // to be seen, with the shape a ball may wear there (assets/draw_pictures.cpp), and keeps
+        // clear of the edge, where the frame is drawn. At 38 pixels: 12 in radius, 3 wide.
         const int side = qMin(width(), height());
         const QPointF centre = QRectF(rect()).center();
-        const qreal radius = side * 0.27;
-        const qreal band = qMax(3.0, side / 8.0);
+        const qreal radius = side * 0.32;
+        const qreal band = qMax(3.0, side / 12.0);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setBrush(Qt::NoBrush);
         painter.setPen(QPen(Qt::black, band));

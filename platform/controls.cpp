@@ -21,8 +21,46 @@ TLabel::TLabel(QWidget *parent)
 void TLabel::SetCaption(const QString &caption) {
     setText(caption);
     updateName();
+    fitFont();
     if (AutoSize)
         fitToText();
+}
+
+void TLabel::SetTextRoom(int width) {
+    if (textRoom_ <= 0)
+        roomyFont_ = font();
+    textRoom_ = width;
+    fittedText_.clear();
+    fitFont();
+    if (AutoSize)
+        fitToText();
+}
+
+// A label of fixed width that changes places (the two scores trade sides) may have less room.
+void TLabel::resizeEvent(QResizeEvent *event) {
+    QLabel::resizeEvent(event);
+    if (!AutoSize)
+        fitFont();
+}
+
+void TLabel::fitFont() {
+    if (textRoom_ <= 0)
+        return;
+    const int room
+        = AutoSize ? textRoom_ - 2 * margin() : std::min(textRoom_, contentsRect().width());
+    // The status labels get the same captions over and over: measured again only when the text
+    // or the room changed.
+    if (text() == fittedText_ && room == fittedRoom_)
+        return;
+    fittedText_ = text();
+    fittedRoom_ = room;
+    constexpr int SmallestPixels = 6;
+    QFont fitted = roomyFont_;
+    while (fitted.pixelSize() > SmallestPixels
+           && QFontMetrics(fitted).horizontalAdvance(text()) > room)
+        fitted.setPixelSize(fitted.pixelSize() - 1);
+    if (fitted != font())
+        setFont(fitted);
 }
 
 void TLabel::SetNamePattern(const QString &pattern) {

@@ -33,13 +33,24 @@ public:
     // caption as %1 ("Score %1" and "120" make "Score 120"); the name follows every caption
     // from now on.
     void SetNamePattern(const QString &pattern);
+    // The widest its text may be, in pixels: a caption wider than that (or than the label itself,
+    // when it is not auto-sized) in the label's font is shown in a smaller size of that font, so
+    // a long number stays clear of the controls beside the label. The font the label has when
+    // its room is first set is the one it goes back to for a caption that fits.
+    void SetTextRoom(int width);
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void fitFont();
     void fitToText();
     void updateName();
+    int textRoom_ = 0; // 0: no limit
+    QFont roomyFont_;
+    QString fittedText_;
+    int fittedRoom_ = 0;
     QString namePattern_;
     QString measuredText_;
     QFont measuredFont_;

@@ -66,7 +66,7 @@
     </message>
     <message>
         <source>it is a link to &quot;%1&quot;, which does not exist</source>
-        <translation>هو رابط إلى «%1» غير الموجود</translation>
+        <translation>هو رابط إلى «%1»، وهو غير موجود</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a link made by another user, which is not followed</source>
@@ -530,7 +530,7 @@
     <message>
         <source>board %1 percent full</source>
         <extracomment>The left bar: how full the board is.</extracomment>
-        <translation>اللوحة ممتلئة %1 بالمئة</translation>
+        <translation>اللوحة ممتلئة بنسبة %1 بالمئة</translation>
     </message>
     <message>
         <source>playing</source>

@@ -30,7 +30,7 @@
     </message>
     <message>
         <source>Game Over</source>
-        <translation>Fi del joc</translation>
+        <translation>Fi de partida</translation>
     </message>
     <message>
         <source>New Game</source>
@@ -45,8 +45,8 @@
         <source>new game, %n ball(s) on the board</source>
         <extracomment>A new game has begun with this many balls on the board.</extracomment>
         <translation>
-            <numerusform>joc nou, %n bola al tauler</numerusform>
-            <numerusform>joc nou, %n boles al tauler</numerusform>
+            <numerusform>partida nova, %n bola al tauler</numerusform>
+            <numerusform>partida nova, %n boles al tauler</numerusform>
         </translation>
     </message>
 </context>
@@ -375,7 +375,7 @@
     </message>
     <message>
         <source>Game over.</source>
-        <translation>Fi del joc.</translation>
+        <translation>Fi de partida.</translation>
     </message>
     <message>
         <source>Paused.</source>
@@ -438,11 +438,11 @@
     </message>
     <message>
         <source>Game over: score %1, place %2 in the Best Ever table</source>
-        <translation>Fi del joc: puntuació %1, posició %2 a la taula de rècords</translation>
+        <translation>Fi de partida: puntuació %1, posició %2 a la taula de rècords</translation>
     </message>
     <message>
         <source>Game over: score %1</source>
-        <translation>Fi del joc: puntuació %1</translation>
+        <translation>Fi de partida: puntuació %1</translation>
     </message>
     <message>
         <source>empty</source>
@@ -572,7 +572,7 @@
     </message>
     <message>
         <source>the game ended before you gave a name</source>
-        <translation>el joc ha acabat abans que donéssiu un nom</translation>
+        <translation>la partida ha acabat abans que donéssiu un nom</translation>
     </message>
     <message>
         <source>another copy of Orbalon is saving its results</source>

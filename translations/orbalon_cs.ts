@@ -506,7 +506,7 @@
     <message>
         <source>board %1 percent full</source>
         <extracomment>The left bar: how full the board is.</extracomment>
-        <translation>plocha zaplněna na %1 procent</translation>
+        <translation>plocha zaplněna na %1 %</translation>
     </message>
     <message>
         <source>playing</source>

@@ -453,8 +453,8 @@
         <source>%n empty</source>
         <extracomment>A run of free cells in a row or column read out.</extracomment>
         <translation>
-            <numerusform>%n leer</numerusform>
-            <numerusform>%n leer</numerusform>
+            <numerusform>%n leeres</numerusform>
+            <numerusform>%n leere</numerusform>
         </translation>
     </message>
     <message>

@@ -30,7 +30,7 @@
     </message>
     <message>
         <source>Game Over</source>
-        <translation>Fin del juego</translation>
+        <translation>Fin de partida</translation>
     </message>
     <message>
         <source>New Game</source>
@@ -375,7 +375,7 @@
     </message>
     <message>
         <source>Game over.</source>
-        <translation>Fin del juego.</translation>
+        <translation>Fin de partida.</translation>
     </message>
     <message>
         <source>Paused.</source>
@@ -438,11 +438,11 @@
     </message>
     <message>
         <source>Game over: score %1, place %2 in the Best Ever table</source>
-        <translation>Fin del juego: puntuación %1, puesto %2 en la tabla de récords</translation>
+        <translation>Fin de partida: puntuación %1, puesto %2 en la tabla de récords</translation>
     </message>
     <message>
         <source>Game over: score %1</source>
-        <translation>Fin del juego: puntuación %1</translation>
+        <translation>Fin de partida: puntuación %1</translation>
     </message>
     <message>
         <source>empty</source>
@@ -572,7 +572,7 @@
     </message>
     <message>
         <source>the game ended before you gave a name</source>
-        <translation>el juego terminó antes de que diera un nombre</translation>
+        <translation>la partida terminó antes de que diera un nombre</translation>
     </message>
     <message>
         <source>another copy of Orbalon is saving its results</source>

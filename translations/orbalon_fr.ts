@@ -82,31 +82,31 @@
     </message>
     <message>
         <source>its lock file &quot;%1&quot; is a folder, not a lock</source>
-        <translation>son fichier de verrou «&#xa0;%1&#xa0;» est un dossier, pas un verrou</translation>
+        <translation>son fichier de verrouillage «&#xa0;%1&#xa0;» est un dossier, pas un verrou</translation>
     </message>
     <message>
         <source>its lock file &quot;%1&quot; is a symbolic link to &quot;%2&quot;, not a lock</source>
-        <translation>son fichier de verrou «&#xa0;%1&#xa0;» est un lien symbolique vers «&#xa0;%2&#xa0;», pas un verrou</translation>
+        <translation>son fichier de verrouillage «&#xa0;%1&#xa0;» est un lien symbolique vers «&#xa0;%2&#xa0;», pas un verrou</translation>
     </message>
     <message>
         <source>its lock file &quot;%1&quot; is a FIFO, not a lock</source>
-        <translation>son fichier de verrou «&#xa0;%1&#xa0;» est une FIFO, pas un verrou</translation>
+        <translation>son fichier de verrouillage «&#xa0;%1&#xa0;» est une FIFO, pas un verrou</translation>
     </message>
     <message>
         <source>its lock file &quot;%1&quot; is not a file, not a lock</source>
-        <translation>son fichier de verrou «&#xa0;%1&#xa0;» n&apos;est ni un fichier ni un verrou</translation>
+        <translation>son fichier de verrouillage «&#xa0;%1&#xa0;» n&apos;est ni un fichier ni un verrou</translation>
     </message>
     <message>
         <source>its lock file &quot;%1&quot; is too large to be a lock</source>
-        <translation>son fichier de verrou «&#xa0;%1&#xa0;» est trop volumineux pour être un verrou</translation>
+        <translation>son fichier de verrouillage «&#xa0;%1&#xa0;» est trop volumineux pour être un verrou</translation>
     </message>
     <message>
         <source>its lock file &quot;%1&quot; cannot be opened: %2</source>
-        <translation>son fichier de verrou «&#xa0;%1&#xa0;» ne peut pas être ouvert&#xa0;: %2</translation>
+        <translation>son fichier de verrouillage «&#xa0;%1&#xa0;» ne peut pas être ouvert&#xa0;: %2</translation>
     </message>
     <message>
         <source>its lock file &quot;%1&quot; cannot be locked: %2</source>
-        <translation>son fichier de verrou «&#xa0;%1&#xa0;» ne peut pas être verrouillé&#xa0;: %2</translation>
+        <translation>son fichier de verrouillage «&#xa0;%1&#xa0;» ne peut pas être verrouillé&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -438,7 +438,7 @@
     </message>
     <message>
         <source>Game over: score %1, place %2 in the Best Ever table</source>
-        <translation>Partie terminée&#xa0;: score %1, %2e place au palmarès</translation>
+        <translation>Partie terminée&#xa0;: score %1, rang %2 au palmarès</translation>
     </message>
     <message>
         <source>Game over: score %1</source>
@@ -560,7 +560,7 @@
     </message>
     <message>
         <source>the name for your score of %1, place %2 in the Best Ever table</source>
-        <translation>le nom pour votre score de %1, %2e place au palmarès</translation>
+        <translation>le nom pour votre score de %1, rang %2 au palmarès</translation>
     </message>
     <message>
         <source>the name for your score of %1 in the Best Ever table</source>

@@ -81,23 +81,23 @@
     </message>
     <message>
         <source>its lock file &quot;%1&quot; is a folder, not a lock</source>
-        <translation>ロックファイル「%1」がロックではなくフォルダーです</translation>
+        <translation>ロックファイル「%1」はロックではなくフォルダーです</translation>
     </message>
     <message>
         <source>its lock file &quot;%1&quot; is a symbolic link to &quot;%2&quot;, not a lock</source>
-        <translation>ロックファイル「%1」がロックではなく「%2」へのシンボリックリンクです</translation>
+        <translation>ロックファイル「%1」はロックではなく「%2」へのシンボリックリンクです</translation>
     </message>
     <message>
         <source>its lock file &quot;%1&quot; is a FIFO, not a lock</source>
-        <translation>ロックファイル「%1」がロックではなく FIFO です</translation>
+        <translation>ロックファイル「%1」はロックではなく FIFO です</translation>
     </message>
     <message>
         <source>its lock file &quot;%1&quot; is not a file, not a lock</source>
-        <translation>ロックファイル「%1」がファイルでもロックでもありません</translation>
+        <translation>ロックファイル「%1」はファイルでもロックでもありません</translation>
     </message>
     <message>
         <source>its lock file &quot;%1&quot; is too large to be a lock</source>
-        <translation>ロックファイル「%1」がロックとしては大きすぎます</translation>
+        <translation>ロックファイル「%1」はロックとしては大きすぎます</translation>
     </message>
     <message>
         <source>its lock file &quot;%1&quot; cannot be opened: %2</source>
@@ -396,7 +396,7 @@
     </message>
     <message>
         <source>; </source>
-        <translation>；</translation>
+        <translation>、</translation>
     </message>
     <message>
         <source>%1 cleared</source>
@@ -533,7 +533,7 @@
     </message>
     <message>
         <source>Give Up</source>
-        <translation>あきらめる</translation>
+        <translation>中止</translation>
     </message>
     <message>
         <source>Good</source>

@@ -67,7 +67,7 @@
     </message>
     <message>
         <source>&quot;%1&quot; is a link made by another user, which is not followed</source>
-        <translation>„%1” jest dowiązaniem innego użytkownika, więc program za nim nie podąża</translation>
+        <translation>„%1” jest dowiązaniem innego użytkownika, więc gra z niego nie korzysta</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a folder</source>
@@ -570,15 +570,15 @@
     </message>
     <message>
         <source>the name for your score of %1, place %2 in the Best Ever table</source>
-        <translation>imię dla Twojego wyniku %1, miejsce %2 w tabeli rekordów</translation>
+        <translation>imię dla twojego wyniku %1, miejsce %2 w tabeli rekordów</translation>
     </message>
     <message>
         <source>the name for your score of %1 in the Best Ever table</source>
-        <translation>imię dla Twojego wyniku %1 w tabeli rekordów</translation>
+        <translation>imię dla twojego wyniku %1 w tabeli rekordów</translation>
     </message>
     <message>
         <source>Orbalon: your score of %1 was not recorded: %2</source>
-        <translation>Orbalon: Twój wynik (%1) nie został zapisany: %2</translation>
+        <translation>Orbalon: twój wynik (%1) nie został zapisany: %2</translation>
     </message>
     <message>
         <source>the game ended before you gave a name</source>

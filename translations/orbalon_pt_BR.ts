@@ -498,7 +498,7 @@
     <message>
         <source>board %1 percent full</source>
         <extracomment>The left bar: how full the board is.</extracomment>
-        <translation>tabuleiro %1 por cento cheio</translation>
+        <translation>tabuleiro %1% ocupado</translation>
     </message>
     <message>
         <source>playing</source>
@@ -539,7 +539,7 @@
     </message>
     <message>
         <source>Another copy of Orbalon is saving its results.<byte value="xd"/>Waiting until it is done.</source>
-        <translation>Outra cópia do Orbalon está salvando os resultados dela.<byte value="xd"/>Aguardando até que termine.</translation>
+        <translation>Outra cópia do Orbalon está salvando os próprios resultados.<byte value="xd"/>Aguardando até que termine.</translation>
     </message>
     <message>
         <source>Give Up</source>
@@ -576,7 +576,7 @@
     </message>
     <message>
         <source>another copy of Orbalon is saving its results</source>
-        <translation>outra cópia do Orbalon está salvando os resultados dela</translation>
+        <translation>outra cópia do Orbalon está salvando os próprios resultados</translation>
     </message>
 </context>
 <context>

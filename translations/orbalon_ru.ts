@@ -570,15 +570,15 @@
     </message>
     <message>
         <source>the name for your score of %1, place %2 in the Best Ever table</source>
-        <translation>имя для Вашего результата %1, место %2 в таблице рекордов</translation>
+        <translation>имя для вашего результата %1, место %2 в таблице рекордов</translation>
     </message>
     <message>
         <source>the name for your score of %1 in the Best Ever table</source>
-        <translation>имя для Вашего результата %1 в таблице рекордов</translation>
+        <translation>имя для вашего результата %1 в таблице рекордов</translation>
     </message>
     <message>
         <source>Orbalon: your score of %1 was not recorded: %2</source>
-        <translation>Orbalon: Ваш результат (%1) не записан: %2</translation>
+        <translation>Orbalon: ваш результат (%1) не записан: %2</translation>
     </message>
     <message>
         <source>the game ended before you gave a name</source>

@@ -570,15 +570,15 @@
     </message>
     <message>
         <source>the name for your score of %1, place %2 in the Best Ever table</source>
-        <translation>ім’я для Вашого результату %1, місце %2 у таблиці рекордів</translation>
+        <translation>ім’я для вашого результату %1, місце %2 у таблиці рекордів</translation>
     </message>
     <message>
         <source>the name for your score of %1 in the Best Ever table</source>
-        <translation>ім’я для Вашого результату %1 у таблиці рекордів</translation>
+        <translation>ім’я для вашого результату %1 у таблиці рекордів</translation>
     </message>
     <message>
         <source>Orbalon: your score of %1 was not recorded: %2</source>
-        <translation>Orbalon: Ваш результат (%1) не записано: %2</translation>
+        <translation>Orbalon: ваш результат (%1) не записано: %2</translation>
     </message>
     <message>
         <source>the game ended before you gave a name</source>

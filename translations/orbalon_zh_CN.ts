@@ -26,7 +26,7 @@
     <message>
         <source>Best Ever</source>
         <extracomment>The heading of the table of best results.</extracomment>
-        <translation>最佳记录</translation>
+        <translation>最佳纪录</translation>
     </message>
     <message>
         <source>Game Over</source>
@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>no results yet</source>
-        <translation>暂无记录</translation>
+        <translation>暂无纪录</translation>
     </message>
     <message>
         <source>Greska polje %1 ima broj %2</source>
@@ -378,7 +378,7 @@
     </message>
     <message>
         <source>Drops held while the Best Ever table is open.</source>
-        <translation>最佳记录打开期间，不会落下新球。</translation>
+        <translation>最佳纪录打开期间，不会落下新球。</translation>
     </message>
     <message>
         <source>Playing.</source>
@@ -432,7 +432,7 @@
     </message>
     <message>
         <source>Game over: score %1, place %2 in the Best Ever table</source>
-        <translation>游戏结束：得分 %1，最佳记录第 %2 名</translation>
+        <translation>游戏结束：得分 %1，最佳纪录第 %2 名</translation>
     </message>
     <message>
         <source>Game over: score %1</source>
@@ -550,11 +550,11 @@
     </message>
     <message>
         <source>the name for your score of %1, place %2 in the Best Ever table</source>
-        <translation>您的得分 %1（最佳记录第 %2 名）的名字</translation>
+        <translation>您的得分 %1（最佳纪录第 %2 名）的名字</translation>
     </message>
     <message>
         <source>the name for your score of %1 in the Best Ever table</source>
-        <translation>您在最佳记录中的得分 %1 的名字</translation>
+        <translation>您在最佳纪录中的得分 %1 的名字</translation>
     </message>
     <message>
         <source>Orbalon: your score of %1 was not recorded: %2</source>

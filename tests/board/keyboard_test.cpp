@@ -167,19 +167,43 @@ TEST_F(KeyboardTest, aWalledOffCellRefusesTheKeyMoveAndKeepsTheBallSelected) {
     EXPECT_TRUE(dialogs.records.empty());
 }
 
-TEST_F(KeyboardTest, pAndThePauseKeyPressThePauseButton) {
+// P and Pause belong to the whole window: they work where the focus is when the window shows
+// (the pause button, before any Tab), on the board and on the rows, and the focus stays.
+TEST_F(KeyboardTest, pAndThePauseKeyPressThePauseButtonWhereverTheFocusIsFromTheStart) {
     TMainForm &f = MakeKeyboardBoard();
-    TabToBoard();
-    ASSERT_TRUE(f.Timer1->Enabled());
-    Key(Qt::Key_P);
-    EXPECT_FALSE(f.Running);
-    EXPECT_FALSE(f.Timer1->Enabled());
-    EXPECT_EQ(f.BitBtnPause->Glyph().toImage(), f.SpeedButtonVucko->Glyph().toImage());
-    Key(Qt::Key_Pause);
+    const std::function<QWidget *()> focusOn[] = {
+        [&] { return QApplication::focusWidget(); }, // where the window put it, no Tab yet
+        [&] {
+            TabToBoard();
+            return static_cast<QWidget *>(Cell(5, 5));
+        },
+        [&] {
+            f.NextBalls[2].Button->setFocus(Qt::TabFocusReason);
+            return static_cast<QWidget *>(f.NextBalls[2].Button);
+        },
+        [&] {
+            f.TrackButtons[1].Button->setFocus(Qt::TabFocusReason);
+            return static_cast<QWidget *>(f.TrackButtons[1].Button);
+        },
+    };
+    ASSERT_EQ(QApplication::focusWidget(), f.BitBtnPause);
+    for (const auto &focus : focusOn) {
+        QWidget *focused = focus();
+        ASSERT_TRUE(f.Timer1->Enabled());
+        Key(Qt::Key_P);
+        EXPECT_FALSE(f.Running);
+        EXPECT_FALSE(f.Timer1->Enabled());
+        EXPECT_EQ(f.BitBtnPause->Glyph().toImage(), f.SpeedButtonVucko->Glyph().toImage());
+        Key(Qt::Key_Pause);
+        EXPECT_TRUE(f.Running);
+        EXPECT_TRUE(f.Timer1->Enabled());
+        EXPECT_EQ(f.BitBtnPause->Glyph().toImage(), f.SpeedButtonGonzalez->Glyph().toImage());
+        EXPECT_EQ(QApplication::focusWidget(), focused); // the keys stay where they were
+    }
+    // A held P pauses once: its repeats do nothing.
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_P, Qt::NoModifier, QStringLiteral("p"), true);
+    QApplication::sendEvent(QApplication::focusWidget(), &repeat);
     EXPECT_TRUE(f.Running);
-    EXPECT_TRUE(f.Timer1->Enabled());
-    EXPECT_EQ(f.BitBtnPause->Glyph().toImage(), f.SpeedButtonGonzalez->Glyph().toImage());
-    EXPECT_EQ(FocusedCell(), Cell(5, 5)); // the keys stay on the board
 }
 
 TEST_F(KeyboardTest, f2AsksForANewGameAndYesStartsOneLeavingTheDragAlone) {

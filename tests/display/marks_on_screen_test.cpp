@@ -111,8 +111,8 @@ TEST_F(MarksOnScreen, eachShapeLiesInsideTheSelectionRingAndLeavesItAndTheFrameW
         TMainForm &f = MakeOn(screen.width, screen.height);
         const qreal dpr = f.devicePixelRatioF();
         const double side = screen.cell;
-        // The ring's inner edge (platform/buttons.cpp: a band of side / 8 at 0.27 of the side).
-        const double inner = (side * 0.27 - std::max(3.0, side / 8.0) / 2.0) * dpr;
+        // The ring's inner edge (platform/buttons.cpp: a band of side / 12 at 0.32 of the side).
+        const double inner = (side * 0.32 - std::max(3.0, side / 12.0) / 2.0) * dpr;
         const QPointF middle(side * dpr / 2.0, side * dpr / 2.0);
         const auto farOut = [&](int x, int y) {
             return std::hypot(x + 0.5 - middle.x(), y + 0.5 - middle.y()) >= inner;

@@ -641,21 +641,21 @@ class Game:
 
         wait_for(gone, timeout, "the dialog to close")
 
+    def has_keyboard(self, window):
+        """Whether the keys a player types go to `window` now."""
+        out = subprocess.run(
+            ["xdotool", "getwindowfocus"],
+            env=self.env,
+            stdout=subprocess.PIPE,
+            stderr=subprocess.DEVNULL,
+        ).stdout
+        return out.strip() == str(window).encode()
+
     def press_keys(self, window, *keys):
         """Types into a dialog. Qt gives a new dialog the keyboard focus itself when there is
         no window manager; wait for that, and ask for it only if it does not come."""
-
-        def focused():
-            out = subprocess.run(
-                ["xdotool", "getwindowfocus"],
-                env=self.env,
-                stdout=subprocess.PIPE,
-                stderr=subprocess.DEVNULL,
-            ).stdout
-            return out.strip() == str(window).encode()
-
         try:
-            wait_for(focused, 3, "the dialog to get the keyboard focus")
+            wait_for(lambda: self.has_keyboard(window), 3, "the dialog to get the keyboard focus")
         except Failure:
             log("the dialog has no keyboard focus; giving it the focus")
             run(["xdotool", "windowfocus", "--sync", str(window)], self.env)
@@ -1734,6 +1734,47 @@ def test_settings_lock_not_a_lock(game):
             raise Failure(f"the {kind} at the lock's name was changed")
 
 
+def test_keys_from_the_start(game):
+    """Under a window manager, the window's own keys work from the moment it shows, before any
+    Tab: P pauses, Pause resumes, S shows the shapes on the balls and F2 asks for a new game."""
+    game.display.start_window_manager()
+    game.start()
+    game.wait_window()
+    # A player's keys go where the window manager puts the keyboard: the new window.
+    wait_for(
+        lambda: game.has_keyboard(game.window),
+        STEP_TIMEOUT,
+        "openbox to give the new window the keyboard",
+    )
+    area = pause_picture_area(game)
+    running = game.shot()
+    run(["xdotool", "key", "p"], game.env)
+    wait_shot(
+        game,
+        lambda img: running.changed_fraction(img, *area) > 0.1,
+        "P to pause the game at once (the pause button's paused picture)",
+    )
+    run(["xdotool", "key", "Pause"], game.env)
+    wait_shot(
+        game,
+        lambda img: running.changed_fraction(img, *area) < 0.02,
+        "the Pause key to resume (the running picture again)",
+    )
+    run(["xdotool", "key", "s"], game.env)
+
+    def shaped():
+        found, shaped = shapes_on_balls(game.shot())
+        return (found, shaped) if found and shaped == found else None
+
+    found, _ = wait_for(shaped, STEP_TIMEOUT, "S to show a shape on every ball")
+    log(f"P, Pause and S at the start; {found} balls with their shapes")
+    run(["xdotool", "key", "F2"], game.env)
+    prompt = game.dialog("Confirm")
+    game.press_keys(prompt, "y")
+    game.dialog_gone(prompt)
+    game.assert_running()
+
+
 TESTS = {
     "window": (test_window, None),
     "move_by_clicks": (lambda game: test_moves(game, by_drag=False), None),
@@ -1751,6 +1792,7 @@ TESTS = {
     "sharp_balls": (test_sharp_balls, None),
     "move_by_keys": (test_move_by_keys, None),
     "shapes_kept": (test_shapes_kept, None),
+    "keys_from_the_start": (test_keys_from_the_start, None),
     "record_read_only_folder": (lambda game: test_record_as_player(game, False), None),
     "record_writable_folder": (lambda game: test_record_as_player(game, True), None),
     "record_in_latin1_folder": (test_record_in_latin1_folder, None),

@@ -69,7 +69,7 @@ const LanguageCase Japanese = {"Japanese",
                                "はい(&Y)",
                                "いいえ(&N)"};
 const LanguageCase Chinese
-    = {"Chinese", {"zh-Hans-CN", "zh-CN"}, "zh_CN", "最佳记录", "第 1 行，第 1 列：空",
+    = {"Chinese", {"zh-Hans-CN", "zh-CN"}, "zh_CN", "最佳纪录", "第 1 行，第 1 列：空",
        "暂停",    "开始新游戏？",          "确认",  "是(&Y)",   "否(&N)"};
 const LanguageCase Russian = {"Russian",
                               {"ru-RU", "ru"},

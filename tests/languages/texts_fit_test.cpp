@@ -17,6 +17,9 @@
 #include <QGlyphRun>
 #include <QTextLayout>
 
+#include <cstdint>
+#include <limits>
+
 namespace {
 
 class TextsFit : public FormTest {
@@ -61,7 +64,59 @@ protected:
                 check(label, label->text(), label->contentsRect().width());
         // The game-over panel's button: its caption under its picture, within its frame.
         check(f.BitBtnNewGame, f.BitBtnNewGame->text(), f.BitBtnNewGame->width() - 8);
+        // The labels of numbers stay clear of the controls beside them, which would cover them:
+        // the bonus and the multiplier of the preview balls, the two scores of the pause button
+        // between them.
+        const auto clear = [&found](const TLabel *label, const QWidget *beside) {
+            const int width = QFontMetrics(label->font()).horizontalAdvance(label->text());
+            const QRect inside = label->contentsRect().translated(label->pos());
+            const int left = label->HorizontalAlignment() & Qt::AlignRight
+                                 ? inside.right() + 1 - width
+                                 : inside.left();
+            const QRect text(left, label->y(), width, label->height());
+            if (text.intersects(beside->geometry()))
+                found << QStringLiteral("%1 \"%2\": pixels %3 to %4 reach %5 at %6 to %7")
+                             .arg(label->objectName(), label->text())
+                             .arg(text.left())
+                             .arg(text.right() + 1)
+                             .arg(beside->objectName().isEmpty() ? QStringLiteral("a button")
+                                                                 : beside->objectName())
+                             .arg(beside->x())
+                             .arg(beside->x() + beside->width());
+        };
+        for (int i = 1; i <= f.NextSlots; ++i)
+            if (f.NextBalls[i].Button->isVisibleTo(&f)) {
+                clear(f.LabelAvarage, f.NextBalls[i].Button);
+                clear(f.LabelKoef, f.NextBalls[i].Button);
+            }
+        clear(f.LabelRes, f.BitBtnPause);
+        clear(f.LabelMax, f.BitBtnPause);
         return found;
+    }
+
+    // The labels of numbers at the longest the game's rules let them grow. The score is a 32-bit
+    // count that stops at its largest value (one more point is the overflow error), and every
+    // point of the bonus is a point of the score too, so neither passes 2147483647; the best
+    // score is whatever 32-bit number heads the results file, -2147483648 the widest. The
+    // multiplier label shows the band of a board with ten free cells or fewer (10) and the pace's
+    // part at the fastest drops, one a second (4): x 14. (Several lines at once multiply it for
+    // their own move only, after the label is set.)
+    void ShowLargestNumbers(TMainForm &f) {
+        SetFullBoardExcept({CellIndex(1, 1), CellIndex(2, 1), CellIndex(3, 1), CellIndex(4, 1),
+                            CellIndex(5, 1), CellIndex(6, 1), CellIndex(7, 1), CellIndex(8, 1),
+                            CellIndex(9, 1), CellIndex(10, 1)});
+        f.Timer1->SetInterval(1000);
+        f.Score = std::numeric_limits<int32_t>::max();
+        f.BonusTotal = static_cast<uint32_t>(f.Score);
+        f.BestScore = std::numeric_limits<int32_t>::min();
+        f.UpdateStatus();
+        // The preview row at its widest, every slot shown, as at the start of a game.
+        f.NewBallCount = f.NextSlots;
+        f.ShowNextBalls();
+        ASSERT_EQ(f.Koef, 14);
+        ASSERT_TRUE(f.LabelAvarage->text().contains(QLatin1String("2147483647")));
+        ASSERT_EQ(f.LabelRes->text(), QLatin1String("2147483647"));
+        ASSERT_EQ(f.LabelMax->text(), QLatin1String("-2147483648"));
     }
 };
 
@@ -79,9 +134,13 @@ TEST_F(TextsFit, everyLanguagesTextsFitTheirControlsAtEverySize) {
             const ScreenSizeRestorer restorer;
             SetScreenSize(size.width(), size.height());
             TMainForm &f = MakeForm();
-            EXPECT_EQ(Overflows(), QStringList())
-                << (language.isEmpty() ? "English" : language.toStdString()) << " at "
-                << size.width() << " x " << size.height() << ", cell " << f.ButWidth;
+            const std::string where = (language.isEmpty() ? "English" : language.toStdString())
+                                      + " at " + std::to_string(size.width()) + " x "
+                                      + std::to_string(size.height()) + ", cell "
+                                      + std::to_string(f.ButWidth);
+            EXPECT_EQ(Overflows(), QStringList()) << where;
+            ShowLargestNumbers(f);
+            EXPECT_EQ(Overflows(), QStringList()) << where << ", the largest numbers";
             form.reset();
             FlushDeletes();
         }

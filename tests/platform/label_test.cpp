@@ -41,3 +41,45 @@ TEST(Label, aRightAlignedLabelKeepsItsRightEdge) {
         EXPECT_EQ(label.geometry().right(), right) << caption;
     }
 }
+
+// A label with a room for its text shows a caption too wide for it in a smaller size of its
+// font, and the next caption that fits in its own font again: an auto-sized label and one of
+// fixed width alike, the latter also when it is made narrower than its room.
+TEST(Label, aCaptionTooWideForItsRoomTakesASmallerFontAndOneThatFitsTheLabelsOwn) {
+    const QString number = QStringLiteral("2147483647");
+    for (const bool autoSize : {true, false}) {
+        SCOPED_TRACE(autoSize ? "auto-sized" : "fixed width");
+        QWidget window;
+        TLabel &label = *new TLabel(&window);
+        label.AutoSize = autoSize;
+        label.setGeometry(0, 0, 200, 30);
+        QFont designed = label.font();
+        designed.setPixelSize(24);
+        designed.setBold(true);
+        label.setFont(designed);
+        label.SetCaption(QStringLiteral("0"));
+        const int wide = QFontMetrics(designed).horizontalAdvance(number);
+        const int room = wide * 3 / 4;
+        label.SetTextRoom(room);
+        EXPECT_EQ(label.font(), designed); // "0" fits as designed
+
+        label.SetCaption(number);
+        EXPECT_LT(label.font().pixelSize(), designed.pixelSize());
+        EXPECT_LE(QFontMetrics(label.font()).horizontalAdvance(number), room);
+        // The largest size that fits: one pixel more would not.
+        QFont larger = label.font();
+        larger.setPixelSize(larger.pixelSize() + 1);
+        EXPECT_GT(QFontMetrics(larger).horizontalAdvance(number), room);
+
+        label.SetCaption(QStringLiteral("120"));
+        EXPECT_EQ(label.font(), designed);
+
+        if (!autoSize) {
+            // The two scores trade places: the label, shown, becomes narrower than its room.
+            label.SetCaption(number);
+            window.show();
+            label.resize(room / 2, 30);
+            EXPECT_LE(QFontMetrics(label.font()).horizontalAdvance(number), room / 2);
+        }
+    }
+}

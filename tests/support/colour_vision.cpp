@@ -163,6 +163,8 @@ std::vector<TRgb> Perceived(const QImage &picture, const QColor &ground, TVision
                 mixed[i] = own[i] * alpha + back[i] * (1.0 - alpha);
             light[static_cast<size_t>(y * w + x)] = Seen(mixed, vision);
         }
+    if (sigma <= 0.0)
+        return light;
     const int reach = static_cast<int>(std::ceil(3.0 * sigma));
     std::vector<double> kernel(static_cast<size_t>(2 * reach + 1));
     double total = 0.0;
@@ -212,7 +214,116 @@ double PatchDifference(const std::vector<TLab> &a, const std::vector<TLab> &b, d
     return differences[k - 1];
 }
 
+// CIECAM02 (CIE 159:2004) under sRGB's viewing conditions (D65 white, an adapting luminance of
+// 64/pi/5 cd/m2, a background of 20% grey, an average surround), then the uniform colour space
+// CAM02-UCS of Luo, Cui and Li (2006): J', a', b'.
+TUcs Ucs(const TRgb &c) {
+    constexpr double pi = 3.14159265358979323846;
+    const auto times = [](const TMatrix &m, const TRgb &v) {
+        TRgb out{};
+        for (int i = 0; i < 3; ++i)
+            out[i] = m[i][0] * v[0] + m[i][1] * v[1] + m[i][2] * v[2];
+        return out;
+    };
+    constexpr TMatrix SrgbToXyz{
+        {{41.24, 35.76, 18.05}, {21.26, 71.52, 7.22}, {1.93, 11.92, 95.05}}};
+    constexpr TMatrix Cat02{
+        {{0.7328, 0.4296, -0.1624}, {-0.7036, 1.6975, 0.0061}, {0.0030, 0.0136, 0.9834}}};
+    // Hunt-Pointer-Estevez after the inverse of CAT02.
+    constexpr TMatrix HpeFromCat02{{{0.7409791, 0.2180252, 0.0410057},
+                                    {0.2853533, 0.6242016, 0.0904451},
+                                    {-0.0096276, -0.0056980, 1.0153256}}};
+    constexpr TRgb White{95.047, 100.0, 108.883};
+    constexpr double La = 64.0 / pi / 5.0;
+    constexpr double Yb = 20.0;
+    constexpr double F = 1.0, SurroundC = 0.69, Nc = 1.0;
+    // The cone responses after the adaptation to the white and the compression of the eye.
+    const auto responses = [&times, &HpeFromCat02](const TRgb &cat02, const TRgb &dRgb, double fl) {
+        TRgb adapted{};
+        for (int i = 0; i < 3; ++i)
+            adapted[i] = dRgb[i] * cat02[i];
+        const TRgb hpe = times(HpeFromCat02, adapted);
+        TRgb compressed{};
+        for (int i = 0; i < 3; ++i) {
+            const double x = std::pow(fl * std::abs(hpe[i]) / 100.0, 0.42);
+            compressed[i] = std::copysign(400.0 * x / (x + 27.13), hpe[i]) + 0.1;
+        }
+        return compressed;
+    };
+    static const auto conditions = [&] {
+        struct {
+            TRgb dRgb;
+            double fl, n, z, nbb, aw;
+        } v{};
+        const double d
+            = std::clamp(F * (1.0 - (1.0 / 3.6) * std::exp((-La - 42.0) / 92.0)), 0.0, 1.0);
+        const TRgb rgbW = times(Cat02, White);
+        for (int i = 0; i < 3; ++i)
+            v.dRgb[i] = d * White[1] / rgbW[i] + 1.0 - d;
+        const double k = 1.0 / (5.0 * La + 1.0);
+        const double k4 = k * k * k * k;
+        v.fl = 0.2 * k4 * 5.0 * La + 0.1 * (1.0 - k4) * (1.0 - k4) * std::cbrt(5.0 * La);
+        v.n = Yb / White[1];
+        v.z = 1.48 + std::sqrt(v.n);
+        v.nbb = 0.725 * std::pow(1.0 / v.n, 0.2);
+        const TRgb aw = responses(rgbW, v.dRgb, v.fl);
+        v.aw = (2.0 * aw[0] + aw[1] + aw[2] / 20.0 - 0.305) * v.nbb;
+        return v;
+    }();
+    const TRgb ra = responses(times(Cat02, times(SrgbToXyz, c)), conditions.dRgb, conditions.fl);
+    const double a = ra[0] - 12.0 * ra[1] / 11.0 + ra[2] / 11.0;
+    const double b = (ra[0] + ra[1] - 2.0 * ra[2]) / 9.0;
+    const double h = std::atan2(b, a);
+    const double et = 0.25 * (std::cos(h + 2.0) + 3.8);
+    const double achromatic
+        = std::max(0.0, (2.0 * ra[0] + ra[1] + ra[2] / 20.0 - 0.305) * conditions.nbb);
+    const double j = 100.0 * std::pow(achromatic / conditions.aw, SurroundC * conditions.z);
+    const double t = (50000.0 / 13.0 * Nc * conditions.nbb * et * std::hypot(a, b))
+                     / (ra[0] + ra[1] + 21.0 / 20.0 * ra[2]);
+    const double chroma = std::pow(t, 0.9) * std::sqrt(j / 100.0)
+                          * std::pow(1.64 - std::pow(0.29, conditions.n), 0.73);
+    const double m = chroma * std::pow(conditions.fl, 0.25);
+    const double mp = std::log(1.0 + 0.0228 * m) / 0.0228;
+    return {1.7 * j / (1.0 + 0.007 * j), mp * std::cos(h), mp * std::sin(h)};
+}
+
 } // namespace ColourVision
+
+double MeanUcsDistance(const QImage &a, const QImage &b, TVision vision, const QColor &ground) {
+    using namespace ColourVision;
+    const std::vector<TRgb> seenA = Perceived(a, ground, vision, 0.0);
+    const std::vector<TRgb> seenB = Perceived(b, ground, vision, 0.0);
+    double total = 0.0;
+    for (size_t i = 0; i < seenA.size(); ++i) {
+        const TUcs p = Ucs(seenA[i]);
+        const TUcs q = Ucs(seenB[i]);
+        total += std::sqrt((p[0] - q[0]) * (p[0] - q[0]) + (p[1] - q[1]) * (p[1] - q[1])
+                           + (p[2] - q[2]) * (p[2] - q[2]));
+    }
+    return seenA.empty() ? 0.0 : total / static_cast<double>(seenA.size());
+}
+
+namespace {
+// The nearest two of the five balls 1..5 by `distance(i, j)`.
+TNearestPair NearestOfFive(const std::function<double(int, int)> &distance) {
+    TNearestPair nearest{1e9, 0, 0};
+    for (int i = 1; i <= 5; ++i)
+        for (int j = i + 1; j <= 5; ++j) {
+            const double d = distance(i, j);
+            if (d < nearest.distance)
+                nearest = {d, i, j};
+        }
+    return nearest;
+}
+} // namespace
+
+TNearestPair NearestBallsOnAverage(const std::vector<QImage> &balls, TVision vision,
+                                   const QColor &ground) {
+    return NearestOfFive([&](int i, int j) {
+        return MeanUcsDistance(balls[static_cast<size_t>(i)], balls[static_cast<size_t>(j)], vision,
+                               ground);
+    });
+}
 
 double GlanceDistance(const QImage &a, const QImage &b, TVision vision, double ballWidth,
                       const QColor &ground) {
@@ -227,13 +338,8 @@ TNearestPair NearestBalls(const std::vector<QImage> &balls, TVision vision, doub
     std::vector<std::vector<TLab>> seen;
     for (int i = 1; i <= 5; ++i)
         seen.push_back(Glanced(balls[static_cast<size_t>(i)], vision, ballWidth, ground));
-    TNearestPair nearest{1e9, 0, 0};
-    for (int i = 1; i <= 5; ++i)
-        for (int j = i + 1; j <= 5; ++j) {
-            const double d = PatchDifference(seen[static_cast<size_t>(i - 1)],
-                                             seen[static_cast<size_t>(j - 1)], ballWidth);
-            if (d < nearest.distance)
-                nearest = {d, i, j};
-        }
-    return nearest;
+    return NearestOfFive([&](int i, int j) {
+        return PatchDifference(seen[static_cast<size_t>(i - 1)], seen[static_cast<size_t>(j - 1)],
+                               ballWidth);
+    });
 }

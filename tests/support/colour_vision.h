@@ -37,6 +37,9 @@ const char *VisionName(TVision vision);
 
 namespace ColourVision {
 using TLab = std::array<double, 3>;
+using TUcs = std::array<double, 3>; // J', a', b' of CAM02-UCS
+// A colour in linear sRGB (0..1) in CAM02-UCS, under sRGB's own viewing conditions.
+TUcs Ucs(const std::array<double, 3> &linearRgb);
 // CIEDE2000 with the reference conditions (kL = kC = kH = 1).
 double Ciede2000(const TLab &a, const TLab &b);
 } // namespace ColourVision
@@ -60,3 +63,11 @@ struct TNearestPair {
 };
 TNearestPair NearestBalls(const std::vector<QImage> &balls, TVision vision, double ballWidth,
                           const QColor &ground);
+
+// The second measure, plainer and without the blur: the mean over every pixel of the two
+// pictures of their distance in CAM02-UCS (about 1 a just-noticeable difference there too), as
+// `vision` sees them over `ground`. Where the shapes are small, most pixels of two balls differ
+// by their colours alone, so it asks shapes to be bold, not merely visible to one who leans in.
+double MeanUcsDistance(const QImage &a, const QImage &b, TVision vision, const QColor &ground);
+TNearestPair NearestBallsOnAverage(const std::vector<QImage> &balls, TVision vision,
+                                   const QColor &ground);
