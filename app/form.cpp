@@ -6,6 +6,7 @@
 
 #include "app/main_form.h"
 #include "display/display_change.h"
+#include "game/rules/pacing.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/retry.h"
@@ -39,7 +40,7 @@ void TMainForm::SetClientSize(int width, int height) {
 }
 
 void TMainForm::FormCreate(QObject *) {
-    NextSlots = 5;
+    NextSlots = BallColours;
     // A results file that cannot be read is reported, and the game starts all the same: the
     // table is the only thing missing then.
     try {
@@ -136,10 +137,7 @@ void TMainForm::CreateTable() {
     // The score labels are laid out afresh at their own sides; a rebuild must not leave the game
     // believing them traded while they stand in their places (the next status update would then
     // trade them the wrong way round). A score above the best trades them again.
-    if (LabelsSwapped) {
-        SwapResultLabels();
-        LabelsSwapped = false;
-    }
+    TrackBar->PutLabelsBack();
     const TBitBtn *corner = Field[1][10].Button;
     PanelTrackBar->setGeometry(corner->x(), corner->y() + CheckedMul(2, u), CheckedMul(10, u), u);
     const int labelsTop = PanelTrackBar->y() + PanelTrackBar->height();
@@ -157,7 +155,7 @@ void TMainForm::CreateTable() {
                           - (BitBtnPause->x() + BitBtnPause->width()));
     UpdateKeyCursor();
     UpdateRowStops();
-    UpdateTrackNames();
+    TrackBar->UpdateTrackNames();
 
     PanelBestEverEnter(nullptr);
 }
@@ -213,39 +211,31 @@ void TMainForm::ActionNewGameExecute(QObject *) {
     // leave the new game half made.
     RetryPictureThenGiveUp(QString(),
                            [this] { BitBtnPause->SetGlyph(SpeedButtonGonzalez->Glyph()); });
-    NewBallCount = 3;
+    NewBallCount = NewGameBallCount;
     MoveCount = 0;
     GameStartTick = Clock().GetTickCount();
     MoveBonus = 0;
     BonusTotal = 0;
-    //: The last move, for a screen reader, before the first move of a game.
-    LastMoveReport = QCoreApplication::translate("App", "new game");
-    LastDropReport.clear();
+    Voice->NewGameBegins();
     ScoredMoves = 0;
-    AvgMoveTime = 5000;
-    NextSlots = 5;
+    AvgMoveTime = NewGameAvgMoveTime;
+    NextSlots = BallColours;
     Score = 0;
-    Koef = 2;
+    Koef = NewGameKoef;
     GameOver = false;
     ClearTable();
     ShowNextBalls();
-    DropBalls();
-    DropBalls();
-    DropBalls();
+    for (int32_t drop = 0; drop < NewGameDrops; ++drop)
+        DropBalls();
     UpdateStatus();
     // The first balls are not told one by one: R and C read the board.
-    DropCellsTold.clear();
-    DropLinesTold.clear();
-    Told.clear();
-    ToldKoef = Koef;
-    const int32_t balls = 100 - CountFreeCells();
-    //: A new game has begun with this many balls on the board.
-    Tell(QCoreApplication::translate("App", "new game, %n ball(s) on the board", nullptr, balls));
+    Voice->NewGameReady(Koef, 100 - CountFreeCells());
     Timer1->SetEnabled(true);
-    Timer1->SetInterval(5000);
+    Timer1->SetInterval(SlowestDropInterval);
     Running = true;
     RetryPictureThenGiveUp(QString(),
                            [this] { BitBtnPause->SetGlyph(SpeedButtonGonzalez->Glyph()); });
+    UpdatePauseName();
     ResumeTimer();
 }
 

@@ -10,6 +10,7 @@
 #include "app/pictures.h"
 #include "display/display_change.h"
 #include "platform/application.h"
+#include "results/rules/results_order.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -157,7 +158,7 @@ void TMainForm::CreateControls() {
                        QCoreApplication::translate("App", "Best Ever"), true, true);
     Label7->setFont(SansFont(24, true));
 
-    StringGridResults = Place(new TStringGrid(2, 15, PanelBestEver), "StringGridResults",
+    StringGridResults = Place(new TStringGrid(2, BestEverRows, PanelBestEver), "StringGridResults",
                               {35, 42, 350, 379}, true);
     StringGridResults->setFont(SansFont(21, true));
     for (int c = 0; c < 2; ++c)
@@ -269,10 +270,6 @@ void TMainForm::CreateControls() {
 
     BitBtnPause = Place(new TBitBtn(this), "BitBtnPause", {175, 460, 41, 41}, true);
     BitBtnPause->LoadGlyph(SpeedButtonGonzalez->Glyph());
-    BitBtnPause->OnGlyphChange = [this](TBitBtn *) {
-        UpdatePauseName();
-    };
-    UpdatePauseName();
     connect(BitBtnPause, &QAbstractButton::clicked, this,
             [this] { RunHandler([this] { BitBtnPauseClick(BitBtnPause); }); });
 
@@ -343,8 +340,12 @@ void TMainForm::CreateControls() {
     // Whether the game-over panel's button was pressed by the mouse or by a key.
     BitBtnNewGame->installEventFilter(this);
 
-    // The status bar that only screen readers see (game/status_report.cpp).
+    // The status bar that only screen readers see, and the voice that words it and what the
+    // game announces (voice/voice.h).
     StatusReport = new TAccessibleStatus(this);
+    Voice = std::make_unique<TVoice>(*StatusReport, static_cast<TVoiceSource &>(*this));
+    TrackBar = std::make_unique<TTrackBar>(*LabelRes, *LabelMax, *PanelTrackBar, *ImageList2,
+                                           TrackButtons);
 
     // The display-change watcher, with the design-time snapshot stored with the window.
     OrbDisplayChange1 = new TOrbDisplayChange(this);

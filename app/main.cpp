@@ -6,6 +6,7 @@
 
 #include "app/languages.h"
 #include "app/main_form.h"
+#include "app/way_out.h"
 #include "platform/application.h"
 #include "platform/system.h"
 #include "results/results_folder.h"
@@ -59,10 +60,7 @@ int main(int argc, char **argv) {
     // display gone), also while the name dialog or the wait for another copy is open: the result
     // is kept if it can be without asking, or the standard error says why not, and the game ends
     // as when its window closes, without a dialog.
-    app.OnEndRequest([&MainForm](int) {
-        MainForm.SaveResultOnEnd();
-        TApplication::exit(0);
-    });
+    ConnectWayOut(app, MainForm);
     MainForm.show();
     return app.Run();
 }

@@ -3,14 +3,17 @@
 // SPDX-License-Identifier: MIT
 
 #pragma once
-// TMainForm: the game's one window and the map of the game. It declares the designed controls,
-// the buttons made at run time, the game state and every routine of the game. Each routine is
-// defined in the folder of its subsystem (board/moves.cpp defines MoveBall, game/status.cpp
-// UpdateStatus, ...); the routines call one another re-entrantly: a status update drops balls,
-// each dropped ball runs a status update, and a status update can end the game and open a modal
-// dialog while the timers keep ticking.
+// TMainForm: the game's one window. It declares the designed controls, the buttons made at run
+// time, and builds the rooms that are classes of their own (the voice, voice/voice.h; the track
+// bar, game/track_bar.h), which own their state. The rest of the game's state and routines are
+// still its members, each routine defined in the folder of its subsystem (board/moves.cpp
+// defines MoveBall, game/status.cpp UpdateStatus, ...); the routines call one another
+// re-entrantly: a status update drops balls, each dropped ball runs a status update, and a status
+// update can end the game and open a modal dialog while the timers keep ticking.
 
+#include "board/cell.h"
 #include "board/rules/board_rules.h"
+#include "game/track_bar.h"
 #include "platform/accessibility.h"
 #include "platform/buttons.h"
 #include "platform/checked.h"
@@ -18,6 +21,7 @@
 #include "platform/pictures.h"
 #include "platform/rect.h"
 #include "platform/timer.h"
+#include "voice/voice.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -33,17 +37,7 @@
 class TOrbDisplayChange;
 class TSysParams;
 
-// One button slot: the visible button and the value the rules work on.
-struct TCell {
-    TBitBtn *Button = nullptr;
-    int32_t Value = 0;
-};
-
-// The board: Field[X][Y], column X 1..10, row Y 1..10, every access range-tested.
-using TFieldColumn = TRangeArray<TCell, 1, 10>;
-using TField = TRangeArray<TFieldColumn, 1, 10>;
-
-class TMainForm : public QWidget {
+class TMainForm : public QWidget, private TVoiceSource {
     Q_OBJECT
 public:
     // Builds the designed controls (app/form_controls.cpp), then runs FormCreate.
@@ -112,13 +106,13 @@ public:
     uint32_t BonusTotal = 0;
     int32_t BestScore = 0;
     int32_t LowestBest = 0;
+    // The score text the Best Ever table's first row shows (results/best_ever.cpp): what
+    // BestScore is read from, rather than from the grid's cell.
+    std::string TopScoreText;
     //: The name the dialog for a new best result offers at first.
     QString PlayerName = QCoreApplication::translate("Results", "Your Name Please");
     // The player confirmed a name in the name dialog in this run.
     bool NameGiven = false;
-    bool LabelsSwapped = false;
-    int32_t TrackLevel = 0;
-    bool TrackAbove = false; // the steps show the share of the score that the old best makes up
     int32_t ButWidth = 38;
     // The lines of ListBox1 as the file's bytes (results/list_box.cpp): ListBox1 shows them.
     // Unsorted until the first confirmed name, sorted (sorted_lines.h) from then on.
@@ -204,9 +198,8 @@ public:
     void StopTimer();
     void ResumeTimer();
 
-    // ---- Score labels and track bar (game/track_bar.cpp) --------------------------------
-    void UpdateTrackBar(int32_t S);
-    void SwapResultLabels();
+    // ---- Score labels and track bar (game/track_bar.h) ----------------------------------
+    std::unique_ptr<TTrackBar> TrackBar;
 
     // ---- Game over and restart (game/game_over.cpp) -------------------------------------
     void EndGame();
@@ -275,60 +268,24 @@ public:
     // the values alone while no ball is selected.
     TValueGrid ReachedFromSelection();
     void UpdateNextBallName(int32_t Slot);
-    // "Pause" while the button shows the running picture, "Resume" while it shows the paused one.
+    // "Pause" while play runs, "Resume" while it is paused: the button's name follows Running, as
+    // its picture does.
     void UpdatePauseName();
-    // The track bar and each of its steps say how far the game has come against the best.
-    void UpdateTrackNames();
 
     // ---- The window's status for screen readers (game/status_report.cpp) ----------------
     // A status bar that only screen readers see: the score, the best, the multiplier, the bonus,
-    // the next balls, whether play runs, and what the last move and the last drop did.
+    // the next balls, whether play runs, and what the last move and the last drop did. The voice
+    // words it and every announcement (voice/voice.h).
     TAccessibleStatus *StatusReport = nullptr;
-    QString LastMoveReport;
-    QStringList LastDropReport; // one entry per dropped ball
+    std::unique_ptr<TVoice> Voice;
+    // Has the voice word the status afresh.
     void UpdateStatusReport();
-    // A line of Count balls of Colour cleared: told with the move (Scoring) or the last drop.
-    void ReportLine(int32_t Count, int32_t Colour, bool Scoring);
     // The two bars say what they measure: the filled share of the board and the multiplier.
     void UpdateBarNames(int32_t Free);
-
-    // ---- What a screen reader hears as it happens (game/announcements.cpp) ---------------
-    // What happened during one event (a key, a click, a tick): each piece is a sentence, told in
-    // the order it happened. The pieces go out as one announcement of the status bar once the
-    // event is over (or at once, before a dialog opens), so one change is said once, briefly,
-    // and a reader never reads one announcement's text for another's.
-    QStringList Told;
-    // The drop under way or just ended: "red row 2 column 5" for each ball, and the lines its
-    // balls cleared; told as one sentence each.
-    QStringList DropCellsTold;
-    QStringList DropLinesTold;
-    int32_t ToldKoef = 0; // the multiplier last told; a new one is told with the next pieces
-    bool TellScheduled = false;
-    // Adds a sentence to what the event tells (an empty one adds nothing, but the drop under
-    // way is told).
-    void Tell(const QString &Sentence);
-    // Sends what was told so far as one announcement: the pieces in order, then the drop under
-    // way, then a new multiplier.
-    void TellNow();
-    // Folds the drop told so far into the pieces (nothing when no ball dropped).
-    void FinishDropTold();
-    // A move that happened, or the reason none did.
-    void TellMove(int32_t Colour, int32_t Target);
-    void TellNoMove(int32_t Source, int32_t Target);
-    // The lines one CheckLines cleared ("5 orange"): a move's with the points they brought, a
-    // drop's with the drop.
-    void TellLines(const QStringList &Lines, bool Scoring, int32_t Points);
-    // The end of the game, with the score and its place in the Best Ever table if it has one;
-    // the game-over panel says it too.
-    void TellGameOver();
+    TStatusFacts StatusFacts() override;
+    void BeforeAnnouncement() override;
     // The place the score would take in the Best Ever table (1..15), 0 for none.
     int32_t PlaceInTable();
-    // The cells of the cursor's row (R) or column (C), runs of free cells counted: "row 5: red,
-    // wine-red, 2 empty, violet, 5 empty".
-    void TellLineOfCells(int32_t Index, bool Row);
-    // How many balls and free cells the board has (B).
-    void TellCounts();
-    QString CountsText();
     // The name of every cell again, with "walled off" on a free cell that the selected ball
     // cannot reach; only the names that change are set.
     void UpdateCellNames();

@@ -10,7 +10,6 @@
 #include "app/main_form.h"
 #include "board/rules/board_rules.h"
 #include "board/rules/cell_names.h"
-#include "game/rules/track_level.h"
 
 namespace {
 void Rename(QWidget *widget, const QString &name) {
@@ -20,7 +19,7 @@ void Rename(QWidget *widget, const QString &name) {
 } // namespace
 
 // A reader does not speak a new name of the focused cell: a change of the selection is told as it
-// happens (game/announcements.cpp), and the name says it when the cursor comes back.
+// happens (voice/voice.cpp), and the name says it when the cursor comes back.
 void TMainForm::UpdateCellName(int32_t Index) {
     UpdateCellName(Index, ReachedFromSelection());
 }
@@ -44,27 +43,19 @@ void TMainForm::UpdateCellName(int32_t Index, const TValueGrid &Reached) {
     Rename(cell.Button, name);
 }
 
+void TMainForm::UpdateCellNames() {
+    const TValueGrid reached = ReachedFromSelection();
+    for (int32_t i = 0; i < 100; ++i)
+        UpdateCellName(i, reached);
+}
+
 void TMainForm::UpdateNextBallName(int32_t Slot) {
     const TCell &slot = NextBalls[Slot];
     Rename(slot.Button, QString::fromStdString(NextBallName(Slot, slot.Value, PlayersWords)));
 }
 
-// The pause button's picture is copied from one of the two hidden buttons, so a copy shares the
-// picture's data and its cache key.
 void TMainForm::UpdatePauseName() {
-    const bool paused = BitBtnPause->HasGlyph()
-                        && BitBtnPause->Glyph().cacheKey() == SpeedButtonVucko->Glyph().cacheKey();
     //: The pause button, for a screen reader: what a press does.
-    Rename(BitBtnPause, paused ? QCoreApplication::translate("Board", "Resume", "a button")
-                               : QCoreApplication::translate("Board", "Pause", "a button"));
-}
-
-// The names follow the pictures the steps show, which change only with the level (track_bar.cpp).
-void TMainForm::UpdateTrackNames() {
-    const QString track = QString::fromStdString(TrackName(TrackLevel, TrackAbove, PlayersWords));
-    Rename(PanelTrackBar, track);
-    for (int i = 1; i <= 10; ++i)
-        //: One step of the track bar; %1 is what the whole bar says, %2 the step, 1 to 10.
-        Rename(TrackButtons[i].Button,
-               QCoreApplication::translate("Board", "%1, step %2").arg(track).arg(i));
+    Rename(BitBtnPause, !Running ? QCoreApplication::translate("Board", "Resume", "a button")
+                                 : QCoreApplication::translate("Board", "Pause", "a button"));
 }

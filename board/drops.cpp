@@ -39,8 +39,9 @@ void TMainForm::ShowNextBalls() {
 
 // Puts the previewed balls onto the board one by one. Each ball goes through CheckLines without
 // score, whose status updates re-read NewBallCount (so a drop may bring more or fewer balls than
-// were shown) and end the game on a full board. The drop timer is off meanwhile and gets its
-// state back at the end, unless the game was already over on entry or ended before a ball.
+// were shown) and end the game on a full board (EndGame, the one place a game ends). The drop
+// timer is off meanwhile and gets its state back at the end, unless the game is over by then:
+// the end switched it off for good.
 void TMainForm::DropBalls() {
     const bool timerWasEnabled = Timer1->Enabled();
     Timer1->SetEnabled(false);
@@ -52,7 +53,7 @@ void TMainForm::DropBalls() {
         i = CheckedAdd(i, 1);
         // A full board has no cell to land on: the game ends here rather than probing for ever.
         if (CountFreeCells() <= 0) {
-            GameOver = true;
+            EndGame();
             break;
         }
         // 99 start cells, not 100: cell 99 is reached only by probing past occupied cells.
@@ -64,23 +65,12 @@ void TMainForm::DropBalls() {
         if (slot.Value <= 0)
             slot.Value = Rng().Random(NextSlots) + 1;
         AssignButton(j, slot.Value);
-        if (i == 1) {
-            LastDropReport.clear();
-            FinishDropTold(); // an earlier drop of the same event is told on its own
-        }
-        LastDropReport << QString::fromStdString(DropText(slot.Value, j, PlayersWords));
-        //: One ball of a drop: its colour and its cell ("red row 2 column 5").
-        DropCellsTold << QCoreApplication::translate("Board", "%1 row %2 column %3")
-                             .arg(QString::fromStdString(BallColourName(slot.Value, PlayersWords)))
-                             .arg(CellY(j))
-                             .arg(CellX(j));
-        if (DropCellsTold.size() == 1)
-            Tell(QString()); // the drop is told once the event is over
+        Voice->Dropped(slot.Value, j, i == 1);
+        // The last free cell filled ends the game in CheckLines' status update.
         CheckLines(j, false);
         free = CountFreeCells();
-        GameOver = free <= 0;
     } while (free > 0 && i < NewBallCount);
     if (!GameOver)
         ShowNextBalls();
-    Timer1->SetEnabled(timerWasEnabled);
+    Timer1->SetEnabled(timerWasEnabled && !GameOver);
 }

@@ -37,7 +37,7 @@ void TMainForm::FieldButtonOrgMouseDown(TBitBtn *Sender, Qt::MouseButton Button)
             const auto [first, second] = HintLine(kind);
             const int32_t a = CountRun(i, c, first.dX, first.dY);
             const int32_t b = CountRun(i, c, second.dX, second.dY);
-            if (a + b > 3) {
+            if (HintShowsRuns(a, b)) {
                 HideRun(i, c, first.dX, first.dY);
                 HideRun(i, c, second.dX, second.dY);
             }

@@ -28,10 +28,7 @@ void TMainForm::FieldButtonClick(QObject *Sender) {
     } else if (SourceIndex < 0 || IsOccupied(i)) {
         SetSourceIndex(i);
         DestIndex = -1;
-        Tell(IsOccupied(i) ? QCoreApplication::translate("Board", "%1 selected")
-                                 .arg(QString::fromStdString(BallName(CellValue(i), PlayersWords)))
-                           //: A free cell selected: the next free cell clicked moves nothing.
-                           : QCoreApplication::translate("Board", "empty cell selected"));
+        Voice->Selected(CellValue(i));
     } else {
         DestIndex = i;
         if (!MoveBall(SourceIndex, i))
@@ -48,8 +45,7 @@ void TMainForm::SetSourceIndex(int32_t Index) {
 void TMainForm::Deselect() {
     SetSourceIndex(-1);
     CurrentButton = nullptr;
-    //: The selection taken back.
-    Tell(QCoreApplication::translate("Board", "deselected"));
+    Voice->Deselected();
 }
 
 // A drag that begins on a free cell is accepted nowhere.

@@ -16,6 +16,8 @@
 
 #include <QKeyEvent>
 
+#include <array>
+
 namespace {
 enum class TBoardKey {
     None,
@@ -119,11 +121,17 @@ void TMainForm::FieldButtonKeyDown(TBitBtn *Sender, QKeyEvent *Key) {
             Deselect();
         break;
     case TBoardKey::ReadRow:
-    case TBoardKey::ReadColumn:
-        TellLineOfCells(i, key == TBoardKey::ReadRow);
+    case TBoardKey::ReadColumn: {
+        const bool row = key == TBoardKey::ReadRow;
+        std::array<int32_t, 10> values{};
+        for (int32_t k = 1; k <= 10; ++k)
+            values[static_cast<size_t>(k - 1)]
+                = row ? Field[k][CellY(i)].Value : Field[CellX(i)][k].Value;
+        Voice->LineOfCells(row, row ? CellY(i) : CellX(i), values);
         break;
+    }
     case TBoardKey::ReadCounts:
-        TellCounts();
+        Voice->Counts(CountFreeCells());
         break;
     case TBoardKey::None:
         break;

@@ -11,6 +11,7 @@
 #include "platform/retry.h"
 
 #include <array>
+#include <vector>
 
 TLineResult TMainForm::VerticalLine(int32_t Index) {
     return FindLine(Values(), Index, TLineKind::Vertical);
@@ -63,25 +64,20 @@ bool TMainForm::CheckLines(int32_t Index, bool Scoring) {
             BonusTotal = CheckedAddU(BonusTotal, MoveBonus);
         }
     }
-    if (lines > 1)
-        Koef = CheckedMul(CheckedMul(Koef, lines), 3);
+    Koef = LinesKoef(Koef, lines);
 
     const int32_t colour = CellValue(Index);
-    QStringList cleared;
+    std::vector<TClearedLine> cleared;
     for (const TFound &s : searches) {
         if (!s.line.Found)
             continue;
-        ReportLine(s.line.Count, colour, Scoring);
-        //: A line cleared: how many balls of which colour ("5 orange").
-        cleared << QCoreApplication::translate("Board", "%1 %2")
-                       .arg(s.line.Count)
-                       .arg(QString::fromStdString(BallColourName(colour, PlayersWords)));
+        cleared.push_back({s.line.Count, colour});
         for (int32_t k = 0; k < s.line.Count; ++k)
             ClearButton(LineCellX(s.line, s.kind, k), LineCellY(s.line, s.kind, k));
         if (Scoring)
             Score = CheckedAdd(Score, CheckedMul(s.line.Count, Koef));
     }
-    TellLines(cleared, Scoring, CheckedSub(Score, scoreBefore));
+    Voice->Cleared(cleared, Scoring, CheckedSub(Score, scoreBefore));
 
     UpdateStatus();
     return result;

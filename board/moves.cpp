@@ -7,6 +7,7 @@
 
 #include "app/main_form.h"
 #include "board/rules/cell_names.h"
+#include "game/rules/pacing.h"
 #include "platform/retry.h"
 
 // The search works on a copy of the values, so the board never holds a -1 mark, not even when
@@ -21,11 +22,9 @@ bool TMainForm::CanReach(int32_t Source, int32_t Target) {
 // new balls; while it is off (paused), every move without a line brings a drop.
 bool TMainForm::MoveBall(int32_t Source, int32_t Target) {
     if (!CanReach(Source, Target)) {
-        TellNoMove(Source, Target);
+        Voice->NoMove(CellValue(Source), Target);
         return false;
     }
-    LastMoveReport
-        = QString::fromStdString(MoveText(CellValue(Source), Source, Target, PlayersWords));
     TBitBtn *from = ButtonWithIndex(Source);
     TBitBtn *to = ButtonWithIndex(Target);
     RetryPictureThenPassErrorOn(QStringLiteral("xxx7"), [from, to] {
@@ -36,12 +35,10 @@ bool TMainForm::MoveBall(int32_t Source, int32_t Target) {
     SetCellValue(Source, 0);
     RetryPictureThenPassErrorOn(QStringLiteral("xxx8"), [from] { from->ClearGlyph(); });
     MoveCount = CheckedAdd(MoveCount, 1);
-    if (CellValue(Target) <= 0) {
-        TellNoMove(Source, Target);
+    Voice->Moved(CellValue(Target), Source, Target);
+    if (CellValue(Target) <= 0)
         return false; // an empty source: the move counts, nothing else happens
-    }
-    TellMove(CellValue(Target), Target);
-    if (!CheckLines(Target, true) && (!Timer1->Enabled() || MoveCount < 15))
+    if (!CheckLines(Target, true) && MoveBringsDrop(MoveCount, Timer1->Enabled()))
         DropBalls();
     CurrentButton = nullptr;
     ResumeTimer();

@@ -9,8 +9,28 @@
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/system.h"
+#include "results/results_file.h"
+#include "results/rules/result_line.h"
+#include "results/rules/results_order.h"
 
 #include <exception>
+
+int32_t TMainForm::PlaceInTable() {
+    // Behind every better result in the file. A file that cannot be read is reported when the
+    // result is offered; here the place is left out.
+    if (Score <= LowestBest)
+        return 0;
+    int32_t better = 0;
+    try {
+        if (ResultsFileExists())
+            for (const std::string &line : ReadResultsFile().Lines)
+                if (const auto score = ResultScore(line); score && *score > Score)
+                    ++better;
+    } catch (const std::exception &) {
+        return 0;
+    }
+    return better < BestEverRows ? better + 1 : 0;
+}
 
 // May run more than once for one game (a full board, then closing the window; a display change):
 // each run repeats every step, and recording the result finds an already recorded line. A run
@@ -28,8 +48,8 @@ void TMainForm::EndGame() {
     for (int k = 1; k <= NextSlots; ++k)
         NextBalls[k].Button->hide();
     UpdateStatusReport();
-    if (ending)
-        TellGameOver(); // said before the name dialog opens
+    if (ending) // said before the name dialog opens
+        PanelGameOver->setAccessibleName(Voice->Ended(Score, PlaceInTable()));
 
     // A results file that cannot be read or written is reported as any error is, but the player
     // still gets the game-over panel and the raised best score.

@@ -32,10 +32,9 @@ void TMainForm::UpdateStatus() {
     // The labels above show this run's values; those below come after a refill or the end of the
     // game, so they include the refill's bonus and a best score the end has just raised.
     if (free == 100) {
-        Score = CheckedAdd(Score, 500);
-        BonusTotal = CheckedAddU(BonusTotal, 500);
-        //: A move cleared the last balls: a bonus, and new balls drop at once.
-        Tell(QCoreApplication::translate("Game", "board cleared, 500 bonus points"));
+        Score = CheckedAdd(Score, ClearedBoardBonus);
+        BonusTotal = CheckedAddU(BonusTotal, ClearedBoardBonus);
+        Voice->BoardCleared();
         DropBalls();
     } else if (free <= 0) {
         EndGame();
@@ -43,6 +42,6 @@ void TMainForm::UpdateStatus() {
 
     //: The label of the time bonus earned so far.
     LabelAvarage->SetCaption(QCoreApplication::translate("Game", "Bonus %1").arg(BonusTotal));
-    UpdateTrackBar(Score);
+    TrackBar->UpdateTrackBar(Score, BestScore);
     UpdateStatusReport();
 }

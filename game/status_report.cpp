@@ -2,59 +2,36 @@
 //
 // SPDX-License-Identifier: MIT
 
-// The window's status for screen readers: what the labels, the preview and the pause button show,
-// and what the last move and the last drop did on the board, in one text that a reader's
-// status-bar command reads out. Nothing of it is drawn.
+// The facts of the window's status for screen readers, which the voice words (voice/voice.h), and
+// the names of the two bars. Nothing of it is drawn.
 
 #include "app/main_form.h"
-#include "board/rules/cell_names.h"
 
 void TMainForm::UpdateStatusReport() {
-    if (!StatusReport)
-        return;
-    QStringList parts;
-    //: The status a screen reader reads out: the four numbers the window shows.
-    parts << QCoreApplication::translate("Game", "Score %1, best %2, multiplier x %3, bonus %4.")
-                 .arg(Score)
-                 .arg(BestScore)
-                 .arg(Koef)
-                 .arg(BonusTotal);
-    QStringList next;
-    for (int32_t i = 1; i <= NextSlots; ++i)
-        if (const TCell &slot = NextBalls[i]; slot.Button && !slot.Button->isHidden())
-            next << QString::fromStdString(BallColourName(slot.Value, PlayersWords));
-    //: %1 lists the colours of the balls in the preview row.
-    parts << QCoreApplication::translate("Game", "Next balls: %1.")
-                 .arg(next.isEmpty() ? QCoreApplication::translate("Game", "none", "no next balls")
-                                     //: Between two colours of the preview row.
-                                     : next.join(QCoreApplication::translate("Game", ", ")));
-    //: The board's count in the status: "42 balls, 58 free cells."
-    parts << QCoreApplication::translate("Game", "%1.").arg(CountsText());
-    if (GameOver)
-        parts << QCoreApplication::translate("Game", "Game over.");
-    else if (!Running)
-        parts << QCoreApplication::translate("Game", "Paused.");
-    else if (PanelBestEver->isVisibleTo(this))
-        parts << QCoreApplication::translate("Game",
-                                             "Drops held while the Best Ever table is open.");
-    else
-        parts << QCoreApplication::translate("Game", "Playing.");
-    parts << (MarksShown ? QCoreApplication::translate("Game", "Shapes on the balls are shown.")
-                         : QCoreApplication::translate("Game", "Shapes on the balls are hidden."));
-    if (!LastMoveReport.isEmpty())
-        //: %1 tells what the last move did.
-        parts << QCoreApplication::translate("Game", "Last move: %1.").arg(LastMoveReport);
-    if (!LastDropReport.isEmpty())
-        //: %1 lists the balls of the last drop.
-        parts << QCoreApplication::translate("Game", "Last drop: %1.")
-                     .arg(LastDropReport.join(QCoreApplication::translate("Game", "; ")));
-    StatusReport->SetText(parts.join(QLatin1Char(' ')));
+    Voice->UpdateStatusReport();
 }
 
-void TMainForm::ReportLine(int32_t Count, int32_t Colour, bool Scoring) {
-    const QString line = QString::fromStdString(LineText(Count, Colour, PlayersWords));
-    QString &told = !Scoring && !LastDropReport.isEmpty() ? LastDropReport.last() : LastMoveReport;
-    told += (told.isEmpty() ? QString() : QCoreApplication::translate("Game", "; ")) + line;
+TStatusFacts TMainForm::StatusFacts() {
+    TStatusFacts facts;
+    facts.Score = Score;
+    facts.Best = BestScore;
+    facts.Koef = Koef;
+    facts.Bonus = BonusTotal;
+    for (int32_t i = 1; i <= NextSlots; ++i)
+        if (const TCell &slot = NextBalls[i]; slot.Button && !slot.Button->isHidden())
+            facts.Next.push_back(slot.Value);
+    facts.Free = CountFreeCells();
+    using TPlay = TStatusFacts::TPlay;
+    facts.Play = GameOver                           ? TPlay::Over
+                 : !Running                         ? TPlay::Paused
+                 : PanelBestEver->isVisibleTo(this) ? TPlay::HeldByTable
+                                                    : TPlay::Playing;
+    facts.MarksShown = MarksShown;
+    return facts;
+}
+
+void TMainForm::BeforeAnnouncement() {
+    UpdateCellNames();
 }
 
 void TMainForm::UpdateBarNames(int32_t Free) {

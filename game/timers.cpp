@@ -38,10 +38,10 @@ void TMainForm::Timer2Timer(QObject *) {
     BitBtnPause->SetGlyph(SpeedButtonGonzalez->Glyph());
     Timer1->SetInterval(DropInterval(MoveCount));
     Timer1->SetEnabled(true);
+    UpdatePauseName();
     UpdateStatusReport();
     if (wasPaused && !GameOver)
-        //: Play runs again (after a pause).
-        Tell(QCoreApplication::translate("Game", "playing"));
+        Voice->Playing();
 }
 
 void TMainForm::BitBtnPauseClick(QObject *Sender) {
@@ -59,15 +59,15 @@ void TMainForm::BitBtnPauseClick(QObject *Sender) {
         BitBtnPause->SetGlyph(SpeedButtonVucko->Glyph());
         Running = false;
         if (!GameOver)
-            //: Play stopped by the pause button (or P).
-            Tell(QCoreApplication::translate("Game", "paused"));
+            Voice->Paused();
     } else {
         Running = true;
         BitBtnPause->SetGlyph(SpeedButtonGonzalez->Glyph());
         ResumeTimer();
         if (!GameOver)
-            Tell(QCoreApplication::translate("Game", "playing"));
+            Voice->Playing();
     }
+    UpdatePauseName();
     UpdateStatusReport();
 }
 

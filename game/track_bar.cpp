@@ -2,12 +2,12 @@
 //
 // SPDX-License-Identifier: MIT
 
-// The score labels and the track bar under the board: how the running game compares with the best
-// recorded score.
+#include "game/track_bar.h"
 
-#include "app/main_form.h"
 #include "game/rules/track_level.h"
 #include "platform/retry.h"
+
+#include <QCoreApplication>
 
 namespace {
 // Pictures of ImageList2 for the lit and the open steps.
@@ -15,21 +15,33 @@ constexpr int ReachedBelowBest = 1;
 constexpr int OpenBelowBest = 3;
 constexpr int OpenAboveBest = 4;
 constexpr int ReachedAboveBest = 5;
+
+// A name is set only when it changes: a reader hears exactly what changed.
+void Rename(QWidget *widget, const QString &name) {
+    if (widget && widget->accessibleName() != name)
+        widget->setAccessibleName(name);
+}
 } // namespace
 
-void TMainForm::UpdateTrackBar(int32_t S) {
-    LabelRes->SetCaption(QString::number(S));
-    LabelMax->SetCaption(QString::number(BestScore));
+TTrackBar::TTrackBar(TLabel &Res, TLabel &Max, TPanel &Panel, TImageList &Faces,
+                     const TRangeArray<TCell, 1, 10> &Steps)
+    : LabelRes(Res)
+    , LabelMax(Max)
+    , PanelTrackBar(Panel)
+    , ImageList2(Faces)
+    , TrackButtons(Steps) {}
+
+void TTrackBar::UpdateTrackBar(int32_t S, int32_t Best) {
+    LabelRes.SetCaption(QString::number(S));
+    LabelMax.SetCaption(QString::number(Best));
 
     // A new game puts the labels back at once but leaves the steps as the last game left them.
     if (S <= 0) {
-        if (LabelsSwapped)
-            SwapResultLabels();
-        LabelsSwapped = false;
+        PutLabelsBack();
         return;
     }
 
-    const TTrackLevel track = TrackLevelFor(S, BestScore);
+    const TTrackLevel track = TrackLevelFor(S, Best);
     if (track.Above) {
         if (!LabelsSwapped)
             SwapResultLabels();
@@ -49,18 +61,34 @@ void TMainForm::UpdateTrackBar(int32_t S) {
         RetryPictureThenPassErrorOn(QStringLiteral("UpdateTrackBar ") + QString::number(picture),
                                     [this, step, picture] {
                                         step->ClearGlyph();
-                                        step->SetGlyph(ImageList2->GetBitmap(picture));
+                                        step->SetGlyph(ImageList2.GetBitmap(picture));
                                     });
     }
     UpdateTrackNames();
 }
 
-void TMainForm::SwapResultLabels() {
-    const QRect res = LabelRes->geometry();
-    LabelRes->setGeometry(LabelMax->geometry());
-    LabelMax->setGeometry(res);
+void TTrackBar::PutLabelsBack() {
+    if (LabelsSwapped)
+        SwapResultLabels();
+    LabelsSwapped = false;
+}
+
+void TTrackBar::SwapResultLabels() {
+    const QRect res = LabelRes.geometry();
+    LabelRes.setGeometry(LabelMax.geometry());
+    LabelMax.setGeometry(res);
     // The label on the left reads from the left, the one on the right from the right.
-    const bool resOnLeft = LabelRes->x() < LabelMax->x();
-    LabelRes->SetAlignment(resOnLeft ? Qt::AlignLeft : Qt::AlignRight);
-    LabelMax->SetAlignment(resOnLeft ? Qt::AlignRight : Qt::AlignLeft);
+    const bool resOnLeft = LabelRes.x() < LabelMax.x();
+    LabelRes.SetAlignment(resOnLeft ? Qt::AlignLeft : Qt::AlignRight);
+    LabelMax.SetAlignment(resOnLeft ? Qt::AlignRight : Qt::AlignLeft);
+}
+
+// The names follow the pictures the steps show, which change only with the level.
+void TTrackBar::UpdateTrackNames() {
+    const QString track = QString::fromStdString(TrackName(TrackLevel, TrackAbove, PlayersWords));
+    Rename(&PanelTrackBar, track);
+    for (int i = 1; i <= 10; ++i)
+        //: One step of the track bar; %1 is what the whole bar says, %2 the step, 1 to 10.
+        Rename(TrackButtons[i].Button,
+               QCoreApplication::translate("Board", "%1, step %2").arg(track).arg(i));
 }

@@ -5,8 +5,9 @@
 #pragma once
 // How the rules, which know no Qt, say something to the player in his language. A rule asks a
 // TSay for each sentence by its English text, which is also the key of its translation; a room
-// passes the player's language (PlayersWords below), the rules' own tests
-// keep the English default. The sentences stay whole, with numbered arguments (%1, %2) filled
+// passes the player's language (PlayersWords below), the rules' own tests pass English. No
+// language is taken by default, so a routine that forgets the player's words does not compile. The
+// sentences stay whole, with numbered arguments (%1, %2) filled
 // in afterwards by Fill, and a count (%n) that picks the plural form, so a translation may put
 // the words in any order and in any form its language needs.
 //
@@ -39,7 +40,7 @@ class TSay {
 public:
     using TWords = std::string (*)(const char *Context, const char *Text,
                                    const char *Disambiguation, int32_t Count);
-    TSay(TWords words = English) // NOLINT: a language is given as its function
+    TSay(TWords words) // NOLINT: a language is given as its function
         : words_(words) {}
     std::string operator()(const char *Context, const char *Text,
                            const char *Disambiguation = nullptr, int32_t Count = -1) const {

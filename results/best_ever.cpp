@@ -37,11 +37,16 @@ void TMainForm::PanelBestEverEnter(QObject *) {
         const bool utf8 = IsValidUtf8(lines[i]);
         const TResultTexts texts = SplitResult(lines[i]);
         const int row = static_cast<int>(i);
-        StringGridResults->SetCell(0, row, DecodeResultText(texts.ScoreText, utf8));
+        const QString score = DecodeResultText(texts.ScoreText, utf8);
+        if (row == 0)
+            TopScoreText = score.toStdString();
+        StringGridResults->SetCell(0, row, score);
         StringGridResults->SetCell(1, row, DecodeResultText(texts.NameText, utf8));
     }
     LowestBest = lines.empty() ? 1 : StrToIntDef(SplitResult(lines.back()).ScoreText, 1);
-    BestScore = StrToIntDef(StringGridResults->Cell(0, 0).toStdString(), 100);
+    // The best is the score the table's first row shows: from a file without lines, the one it
+    // showed before (the row keeps its text).
+    BestScore = StrToIntDef(TopScoreText, 100);
     FillBestEverList();
 }
 

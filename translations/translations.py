@@ -32,7 +32,7 @@ LANGUAGES = (
 ).split()
 # Where the game's texts are; the rules say theirs through Say (platform/words.h) and mark fixed
 # error messages with ORB_TRANSLATE_NOOP, which lupdate reads as Qt's own calls.
-SOURCES = ["app", "board", "game", "results", "platform", "display"]
+SOURCES = ["app", "board", "game", "results", "voice", "platform", "display"]
 LUPDATE = os.environ.get("ORB_LUPDATE", "/usr/lib/qt6/bin/lupdate")
 LUPDATE_OPTIONS = [
     "-silent",

@@ -87,7 +87,7 @@ TLineResult FindLine(const TValueGrid &grid, int32_t Index, TLineKind kind) {
         Y += step.dY;
         ++line.Count;
     }
-    line.Found = line.Count >= 5;
+    line.Found = line.Count >= LineLength;
     return line;
 }
 
@@ -123,6 +123,11 @@ bool CanReachGrid(TValueGrid &grid, int32_t Source, int32_t Target) {
     At(grid, Source) = sourceValue;
     At(grid, Target) = targetValue;
     return reached;
+}
+
+bool HintShowsRuns(int32_t Before, int32_t After) {
+    // Runs are at most nine cells long each: the sum cannot overflow.
+    return Before + After + 1 >= LineLength;
 }
 
 int32_t StepFrom(int32_t Index, int32_t dX, int32_t dY) {

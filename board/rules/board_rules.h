@@ -10,6 +10,9 @@
 #include <array>
 #include <cstdint>
 
+// The shortest run of equal balls that is a line and is cleared.
+inline constexpr int32_t LineLength = 5;
+
 // Values of the 100 cells by cell index: index = (Y - 1) * 10 + (X - 1).
 using TValueGrid = std::array<int32_t, 100>;
 
@@ -21,7 +24,7 @@ int32_t CellY(int32_t Index);
 int32_t CellIndex(int32_t X, int32_t Y);
 
 // One line search's result: the start is the end of the run lying backwards in the search's
-// direction; Count is the full run length 1..10; Found when Count >= 5.
+// direction; Count is the full run length 1..10; Found when Count >= LineLength.
 struct TLineResult {
     bool Found = false;
     int32_t StartX = 0;
@@ -55,6 +58,10 @@ int32_t LineCellY(const TLineResult &line, TLineKind kind, int32_t k);
 void FloodFillGrid(TValueGrid &grid, int32_t X, int32_t Y);
 // Whether Target is Source or a free cell joined to it by free cells; leaves `grid` as it was.
 bool CanReachGrid(TValueGrid &grid, int32_t Source, int32_t Target);
+
+// The right-button hint hides the runs on both sides of a cell when a ball of their colour there
+// would complete a line: Before + After + 1 >= LineLength.
+bool HintShowsRuns(int32_t Before, int32_t After);
 
 // A step of the right-button hint: the neighbour of cell Index by (dX, dY), -1 off the board.
 int32_t StepFrom(int32_t Index, int32_t dX, int32_t dY);

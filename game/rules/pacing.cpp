@@ -21,7 +21,7 @@ TPace DifficultyBand(int32_t Free) {
 }
 
 int32_t SpeedBonus(int32_t Interval) {
-    return CheckedSub(5000, Interval) / 1000;
+    return CheckedSub(SlowestDropInterval, Interval) / 1000;
 }
 
 TPace PaceFor(int32_t Free, bool Running, int32_t Interval) {
@@ -36,14 +36,25 @@ TPace PaceFor(int32_t Free, bool Running, int32_t Interval) {
 int32_t DropInterval(int32_t MoveCount) {
     // A negative move count never happens; should it, the interval would grow past 5000 ms and,
     // beyond 32 bits, raise the overflow error like any other counter.
-    const int64_t interval = std::max<int64_t>(1000, 5000 - 10 * int64_t{MoveCount});
+    const int64_t interval
+        = std::max<int64_t>(QuickestDropInterval, SlowestDropInterval - 10 * int64_t{MoveCount});
     if (interval > INT32_MAX)
         throw EIntOverflow();
     return static_cast<int32_t>(interval);
 }
 
 uint32_t TimeBonus(uint32_t AvgMoveTime) {
-    if (AvgMoveTime >= 5000)
+    if (AvgMoveTime >= NoBonusMoveTime)
         return 0;
-    return (5000 - AvgMoveTime) / 50;
+    return (NoBonusMoveTime - AvgMoveTime) / 50;
+}
+
+int32_t LinesKoef(int32_t Koef, int32_t Lines) {
+    if (Lines <= 1)
+        return Koef;
+    return CheckedMul(CheckedMul(Koef, Lines), SeveralLinesFactor);
+}
+
+bool MoveBringsDrop(int32_t MoveCount, bool DropTimerRunning) {
+    return !DropTimerRunning || MoveCount <= MovesThatAlwaysDrop;
 }

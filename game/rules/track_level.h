@@ -28,4 +28,4 @@ TTrackLevel TrackLevelFor(int32_t Score, int32_t Best);
 // What the track bar shows, for a screen reader: "best result track: 3 of 10 reached" below the
 // best, "best result track: best passed, the best is 3 of 10" above it; said through `Say`
 // (platform/words.h).
-std::string TrackName(int32_t Level, bool Above, TSay Say = English);
+std::string TrackName(int32_t Level, bool Above, TSay Say);

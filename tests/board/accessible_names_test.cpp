@@ -16,6 +16,46 @@
 
 #include <set>
 
+namespace {
+// Each name and status text of the board is said in a language the caller gives: one that forgets
+// the player's words does not compile, rather than speak English to him.
+template<typename T>
+concept ColourWithoutWords = requires(T v) {
+    BallColourName(v);
+};
+template<typename T>
+concept PlaceWithoutWords = requires(T v) {
+    PlaceName(v);
+};
+template<typename T>
+concept BallWithoutWords = requires(T v) {
+    BallName(v);
+};
+template<typename T>
+concept CellWithoutWords = requires(T v) {
+    CellName(v, v, false);
+};
+template<typename T>
+concept NextWithoutWords = requires(T v) {
+    NextBallName(v, v);
+};
+template<typename T>
+concept MoveWithoutWords = requires(T v) {
+    MoveText(v, v, v);
+};
+template<typename T>
+concept DropWithoutWords = requires(T v) {
+    DropText(v, v);
+};
+template<typename T>
+concept LineWithoutWords = requires(T v) {
+    LineText(v, v);
+};
+static_assert(
+    !ColourWithoutWords<
+        int32_t> && !PlaceWithoutWords<int32_t> && !BallWithoutWords<int32_t> && !CellWithoutWords<int32_t> && !NextWithoutWords<int32_t> && !MoveWithoutWords<int32_t> && !DropWithoutWords<int32_t> && !LineWithoutWords<int32_t>);
+} // namespace
+
 TEST(CellNames, sayThePlaceTheColourAndTheSelection) {
     struct Case {
         int index, value;
@@ -33,19 +73,19 @@ TEST(CellNames, sayThePlaceTheColourAndTheSelection) {
         {57, 0, true, "row 6, column 8: empty, selected"},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(CellName(c.index, c.value, c.selected), c.name);
-    EXPECT_EQ(NextBallName(1, 3), "next ball 1: red");
-    EXPECT_EQ(NextBallName(5, 0), "next ball 5: none");
-    EXPECT_EQ(BallColourName(0), "");
-    EXPECT_EQ(BallColourName(6), "");
+        EXPECT_EQ(CellName(c.index, c.value, c.selected, English), c.name);
+    EXPECT_EQ(NextBallName(1, 3, English), "next ball 1: red");
+    EXPECT_EQ(NextBallName(5, 0, English), "next ball 5: none");
+    EXPECT_EQ(BallColourName(0, English), "");
+    EXPECT_EQ(BallColourName(6, English), "");
     // What the status bar tells of moves, drops and lines.
-    EXPECT_EQ(MoveText(3, CellIndex(5, 6), CellIndex(5, 3)),
+    EXPECT_EQ(MoveText(3, CellIndex(5, 6), CellIndex(5, 3), English),
               "red ball from row 6, column 5 to row 3, column 5");
-    EXPECT_EQ(MoveText(0, 0, 99), "nothing from row 1, column 1 to row 10, column 10");
-    EXPECT_EQ(DropText(5, CellIndex(5, 2)), "violet ball dropped at row 2, column 5");
-    EXPECT_EQ(DropText(7, 0), "ball 7 dropped at row 1, column 1");
-    EXPECT_EQ(LineText(6, 2), "line of 6 olive balls cleared");
-    EXPECT_EQ(LineText(5, 0), "line of 5 balls cleared");
+    EXPECT_EQ(MoveText(0, 0, 99, English), "nothing from row 1, column 1 to row 10, column 10");
+    EXPECT_EQ(DropText(5, CellIndex(5, 2), English), "violet ball dropped at row 2, column 5");
+    EXPECT_EQ(DropText(7, 0, English), "ball 7 dropped at row 1, column 1");
+    EXPECT_EQ(LineText(6, 2, English), "line of 6 olive balls cleared");
+    EXPECT_EQ(LineText(5, 0, English), "line of 5 balls cleared");
 }
 
 namespace {
@@ -85,7 +125,7 @@ protected:
         TMainForm &f = Form();
         for (int i = 0; i < 100; ++i)
             EXPECT_EQ(Name(Cell(CellX(i), CellY(i))),
-                      CellName(i, f.CellValue(i), i == f.SourceIndex));
+                      CellName(i, f.CellValue(i), i == f.SourceIndex, English));
     }
     int NameEvents(const AccessibilityRecorder &recorder, int X, int Y) {
         return recorder.Count(Cell(X, Y), QAccessible::NameChanged);
@@ -111,8 +151,8 @@ TEST_F(AccessibleNamesTest, cellsAndLabelsSayWhatTheyShowBeforeAndAfterAScoringM
     EXPECT_EQ(Name(f.LabelAvarage), "Bonus 0");
     EXPECT_EQ(Name(f.BitBtnPause), "Pause");
     for (int i = 1; i <= f.NewBallCount; ++i)
-        EXPECT_EQ(Name(f.NextBalls[i].Button),
-                  "next ball " + std::to_string(i) + ": " + BallColourName(f.NextBalls[i].Value));
+        EXPECT_EQ(Name(f.NextBalls[i].Button), "next ball " + std::to_string(i) + ": "
+                                                   + BallColourName(f.NextBalls[i].Value, English));
 
     Click(Cell(5, 6));
     EXPECT_EQ(NameOf(5, 6), "row 6, column 5: wine-red ball, selected");
@@ -131,6 +171,14 @@ TEST_F(AccessibleNamesTest, cellsAndLabelsSayWhatTheyShowBeforeAndAfterAScoringM
     Click(f.BitBtnPause);
     EXPECT_EQ(Name(f.BitBtnPause), "Resume");
     Click(f.BitBtnPause);
+    EXPECT_EQ(Name(f.BitBtnPause), "Pause");
+    // Every end of a pause says so: the resume tick and a new game.
+    Click(f.BitBtnPause);
+    f.Timer2Timer(&f);
+    EXPECT_EQ(Name(f.BitBtnPause), "Pause");
+    Click(f.BitBtnPause);
+    ASSERT_EQ(Name(f.BitBtnPause), "Resume");
+    f.ActionNewGameExecute(&f);
     EXPECT_EQ(Name(f.BitBtnPause), "Pause");
 }
 
@@ -173,8 +221,8 @@ TEST_F(AccessibleNamesTest, aScreenReaderIsToldOfTheCellsThatADropFilled) {
     }
     ExpectNamesFollowTheBoard();
     for (int i = 1; i <= f.NewBallCount; ++i)
-        EXPECT_EQ(Name(f.NextBalls[i].Button),
-                  "next ball " + std::to_string(i) + ": " + BallColourName(f.NextBalls[i].Value));
+        EXPECT_EQ(Name(f.NextBalls[i].Button), "next ball " + std::to_string(i) + ": "
+                                                   + BallColourName(f.NextBalls[i].Value, English));
 }
 
 TEST_F(AccessibleNamesTest, aNewGameNamesEveryCellAfresh) {

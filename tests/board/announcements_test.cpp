@@ -93,10 +93,11 @@ TEST_F(AnnouncementsTest, aDropIsToldWithTheColourAndCellOfEveryBall) {
         if (before[size_t(Y - 1)][size_t(X - 1)] != '.' || f.CellValue(i) < 1 || i == 41)
             continue;
         ++dropped;
-        const QString ball = QStringLiteral("%1 row %2 column %3")
-                                 .arg(QString::fromStdString(BallColourName(f.CellValue(i))))
-                                 .arg(Y)
-                                 .arg(X);
+        const QString ball
+            = QStringLiteral("%1 row %2 column %3")
+                  .arg(QString::fromStdString(BallColourName(f.CellValue(i), English)))
+                  .arg(Y)
+                  .arg(X);
         EXPECT_TRUE(match.captured(2).split(QStringLiteral(", ")).contains(ball))
             << ball.toStdString() << " missing from " << said.toStdString();
     }

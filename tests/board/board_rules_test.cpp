@@ -618,6 +618,19 @@ TEST(HintRuns, countTheColourNextToTheCellUpToAGapAnotherColourOrTheEdge) {
         EXPECT_EQ(CountRunGrid(grid, CellIndex(c.X, c.Y), c.c, c.dX, c.dY), c.count) << c.name;
 }
 
+TEST(HintRuns, showWhenABallOfTheirColourWouldCompleteALineOfFive) {
+    const struct {
+        int32_t before;
+        int32_t after;
+        bool shows;
+    } cases[] = {
+        {0, 0, false}, {3, 0, false}, {0, 3, false}, {2, 1, false}, {4, 0, true},
+        {0, 4, true},  {2, 2, true},  {1, 3, true},  {9, 0, true},  {5, 4, true},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(HintShowsRuns(c.before, c.after), c.shows) << c.before << " and " << c.after;
+}
+
 TEST(HintRuns, stepsGiveTheNeighbourOrNoCellOffTheBoard) {
     EXPECT_EQ(StepFrom(CellIndex(5, 5), 1, 0), CellIndex(6, 5));
     EXPECT_EQ(StepFrom(CellIndex(5, 5), 1, -1), CellIndex(6, 4));

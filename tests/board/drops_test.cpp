@@ -89,7 +89,7 @@ TEST_F(DropsTest, dropsProbeForwardFromAStartCellAmongNinetyNine) {
     }
 }
 
-TEST_F(DropsTest, dropOntoTheLastFreeCellEndsTheGameWithoutANewPreview) {
+TEST_F(DropsTest, dropOntoTheLastFreeCellEndsTheGameWithoutANewPreviewAndLeavesTheClockOff) {
     TMainForm &f = MakeForm();
     SetFullBoardExcept({63});
     f.NewBallCount = 3;
@@ -102,7 +102,8 @@ TEST_F(DropsTest, dropOntoTheLastFreeCellEndsTheGameWithoutANewPreview) {
     EXPECT_TRUE(f.GameOver);
     EXPECT_EQ(f.NextBalls[1].Button->x(), 7) << "the preview was redrawn";
     EXPECT_EQ(f.NextBalls[1].Value, 2);
-    EXPECT_TRUE(f.Timer1->Enabled()); // put back as found; the timer's guard stops later drops
+    EXPECT_TRUE(f.PanelGameOver->isVisibleTo(&f));
+    EXPECT_FALSE(f.Timer1->Enabled()) << "the end switched the drop timer off for good";
 }
 
 TEST_F(DropsTest, aDropOntoAFullBoardEndsTheGameInsteadOfProbing) {
@@ -112,6 +113,7 @@ TEST_F(DropsTest, aDropOntoAFullBoardEndsTheGameInsteadOfProbing) {
     random.asked.clear();
     f.DropBalls();
     EXPECT_TRUE(f.GameOver);
+    EXPECT_TRUE(f.PanelGameOver->isVisibleTo(&f)) << "ended the one way a game ends";
     EXPECT_TRUE(random.asked.empty());
     EXPECT_FALSE(f.Timer1->Enabled());
 }

@@ -337,7 +337,7 @@ TEST_F(ScreenReaderTest, theStatusBarTellsTheScoreNextBallsPauseAndTheLastMoveDr
     expectStatusHas("Score 0, best 100, multiplier x " + std::to_string(f.Koef) + ", bonus 0.");
     std::string next = "Next balls: ";
     for (int i = 1; i <= f.NewBallCount; ++i)
-        next += (i > 1 ? ", " : "") + BallColourName(f.NextBalls[i].Value);
+        next += (i > 1 ? ", " : "") + BallColourName(f.NextBalls[i].Value, English);
     expectStatusHas(next + ".");
     expectStatusHas("Playing.");
 
@@ -369,8 +369,8 @@ TEST_F(ScreenReaderTest, theStatusBarTellsTheScoreNextBallsPauseAndTheLastMoveDr
         const int32_t value = f.CellValue(i);
         if (value > 0 && before[size_t(Y - 1)][size_t(X - 1)] == '.' && !(X == 9 && Y == 1)) {
             ++dropped;
-            expectStatusHas(BallColourName(value) + " ball dropped at row " + std::to_string(Y)
-                            + ", column " + std::to_string(X));
+            expectStatusHas(BallColourName(value, English) + " ball dropped at row "
+                            + std::to_string(Y) + ", column " + std::to_string(X));
         }
     }
     EXPECT_GT(dropped, 0);

@@ -219,7 +219,6 @@ TEST_F(DisplayReaction, scoreLabelsTradedBeforeAChangeShowAsAtAFreshStartAfterIt
     TMainForm &form = MakeForm();
     form.Score = 10;
     form.UpdateStatus();
-    ASSERT_TRUE(form.LabelsSwapped);
     ASSERT_GT(form.LabelRes->x(), form.LabelMax->x());
     dialogs.inputAnswers.push_back(QStringLiteral("Bob"));
     SetScreenSize(1024, 768);
@@ -241,7 +240,6 @@ TEST_F(DisplayReaction, scoreLabelsTradedBeforeAChangeShowAsAtAFreshStartAfterIt
                     f.LabelMax->Caption()};
     };
     const Look rebuilt = look(form);
-    EXPECT_FALSE(form.LabelsSwapped);
     EXPECT_LT(rebuilt.res.x(), rebuilt.max.x()) << "the score stands at the left";
 
     this->form.reset();

@@ -12,6 +12,13 @@
 
 namespace {
 
+// The track bar's name is said in a language the caller gives; none is taken by default.
+template<typename T>
+concept TrackSaidWithoutWords = requires(T v) {
+    TrackName(v, false);
+};
+static_assert(!TrackSaidWithoutWords<int32_t>);
+
 struct BandCase {
     int32_t free;
     int32_t koef;
@@ -81,6 +88,35 @@ TEST(Pacing, theTimeBonusRewardsAnAverageUnderFiveSeconds) {
     };
     for (const auto &[average, bonus] : cases)
         EXPECT_EQ(TimeBonus(average), bonus) << average << " ms";
+}
+
+struct LinesCase {
+    int32_t koef;
+    int32_t lines;
+    int32_t result;
+};
+
+TEST(Pacing, severalLinesAtOnceMultiplyTheMultiplierByTheirCountAndByThree) {
+    const LinesCase cases[] = {
+        {2, 0, 2}, {2, 1, 2}, {2, 2, 12}, {2, 3, 18}, {2, 4, 24}, {14, 2, 84}, {10, 4, 120},
+    };
+    for (const LinesCase &c : cases)
+        EXPECT_EQ(LinesKoef(c.koef, c.lines), c.result) << c.koef << " with " << c.lines;
+    EXPECT_THROW(LinesKoef(INT32_MAX / 6 + 1, 2), EIntOverflow);
+}
+
+TEST(Pacing, theFirstFourteenMovesDropAlwaysAndLaterOnesOnlyWhileTheDropTimerIsOff) {
+    const struct {
+        int32_t moves;
+        bool timerRunning;
+        bool drops;
+    } cases[] = {
+        {1, true, true},  {14, true, true},  {15, true, false},  {100, true, false},
+        {1, false, true}, {15, false, true}, {100, false, true},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(MoveBringsDrop(c.moves, c.timerRunning), c.drops)
+            << c.moves << " moves, timer running " << c.timerRunning;
 }
 
 struct TrackCase {

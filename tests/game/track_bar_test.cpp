@@ -25,6 +25,10 @@ protected:
         }
         return out;
     }
+    // The score stands at the right, the best at the left.
+    bool LabelsTraded() { return Form().LabelRes->x() > Form().LabelMax->x(); }
+    // What the track bar says to a screen reader: its level, below or above the best.
+    std::string TrackSays() { return Form().PanelTrackBar->accessibleName().toStdString(); }
     std::vector<qint64> StepKeys() {
         std::vector<qint64> keys;
         for (int step = 1; step <= 10; ++step)
@@ -37,7 +41,7 @@ TEST_F(TrackBar, everyStepShowsThePlainFaceUntilALevelIsFirstDrawn) {
     TMainForm &f = MakeForm();
     EXPECT_EQ(Steps(), "0000000000");
     f.BestScore = 100;
-    f.UpdateTrackBar(5); // level 0, as last drawn: nothing to draw
+    f.TrackBar->UpdateTrackBar(5, f.BestScore); // level 0, as last drawn: nothing to draw
     EXPECT_EQ(Steps(), "0000000000");
     EXPECT_EQ(f.LabelRes->Caption(), QStringLiteral("5"));
     EXPECT_EQ(f.LabelMax->Caption(), QStringLiteral("100"));
@@ -58,9 +62,9 @@ TEST_F(TrackBar, stepsLightInTenthsOfTheBestAndThenOfTheScore) {
         {1001, "4444444444", true},
     };
     for (const Case &c : cases) {
-        f.UpdateTrackBar(c.score);
+        f.TrackBar->UpdateTrackBar(c.score, f.BestScore);
         EXPECT_EQ(Steps(), c.steps) << "score " << c.score;
-        EXPECT_EQ(f.LabelsSwapped, c.swapped) << "score " << c.score;
+        EXPECT_EQ(LabelsTraded(), c.swapped) << "score " << c.score;
         EXPECT_EQ(f.LabelRes->Caption(), QString::number(c.score));
         EXPECT_EQ(f.LabelMax->Caption(), QStringLiteral("100"));
     }
@@ -69,20 +73,20 @@ TEST_F(TrackBar, stepsLightInTenthsOfTheBestAndThenOfTheScore) {
 TEST_F(TrackBar, anUnchangedLevelRedrawsNoStep) {
     TMainForm &f = MakeForm();
     f.BestScore = 100;
-    f.UpdateTrackBar(55);
+    f.TrackBar->UpdateTrackBar(55, f.BestScore);
     const std::vector<qint64> drawn = StepKeys();
-    f.UpdateTrackBar(59);
+    f.TrackBar->UpdateTrackBar(59, f.BestScore);
     EXPECT_EQ(StepKeys(), drawn);
     // Passing the best at the same level swaps the labels but keeps the former pictures.
-    f.UpdateTrackBar(200);
-    EXPECT_TRUE(f.LabelsSwapped);
-    EXPECT_EQ(f.TrackLevel, 5);
+    f.TrackBar->UpdateTrackBar(200, f.BestScore);
+    EXPECT_TRUE(LabelsTraded());
+    EXPECT_EQ(TrackSays(), "best result track: 5 of 10 reached");
     EXPECT_EQ(StepKeys(), drawn);
     EXPECT_EQ(Steps(), "1111133333");
     // A score of zero puts the labels back and leaves the steps alone.
-    f.UpdateTrackBar(0);
+    f.TrackBar->UpdateTrackBar(0, f.BestScore);
     EXPECT_EQ(StepKeys(), drawn);
-    EXPECT_EQ(f.TrackLevel, 5);
+    EXPECT_EQ(TrackSays(), "best result track: 5 of 10 reached");
 }
 
 TEST_F(TrackBar, theLabelsTradePlacesWhileTheScoreIsAboveTheBest) {
@@ -92,20 +96,20 @@ TEST_F(TrackBar, theLabelsTradePlacesWhileTheScoreIsAboveTheBest) {
     const QRect max = f.LabelMax->geometry();
     ASSERT_LT(res.left(), max.left());
 
-    f.UpdateTrackBar(101);
+    f.TrackBar->UpdateTrackBar(101, f.BestScore);
     EXPECT_EQ(f.LabelRes->geometry(), max);
     EXPECT_EQ(f.LabelMax->geometry(), res);
     EXPECT_EQ(f.LabelRes->HorizontalAlignment(), Qt::AlignRight);
     EXPECT_EQ(f.LabelMax->HorizontalAlignment(), Qt::AlignLeft);
 
-    f.UpdateTrackBar(150); // already swapped: no second exchange
+    f.TrackBar->UpdateTrackBar(150, f.BestScore); // already swapped: no second exchange
     EXPECT_EQ(f.LabelRes->geometry(), max);
 
     // Back at or below the best they stay where they are; only a score of zero returns them.
-    f.UpdateTrackBar(60);
+    f.TrackBar->UpdateTrackBar(60, f.BestScore);
     EXPECT_EQ(f.LabelRes->geometry(), max);
-    f.UpdateTrackBar(0);
-    EXPECT_FALSE(f.LabelsSwapped);
+    f.TrackBar->UpdateTrackBar(0, f.BestScore);
+    EXPECT_FALSE(LabelsTraded());
     EXPECT_EQ(f.LabelRes->geometry(), res);
     EXPECT_EQ(f.LabelMax->geometry(), max);
     EXPECT_EQ(f.LabelRes->HorizontalAlignment(), Qt::AlignLeft);
@@ -115,20 +119,20 @@ TEST_F(TrackBar, theLabelsTradePlacesWhileTheScoreIsAboveTheBest) {
 TEST_F(TrackBar, aBestOfZeroOrBelowPutsAnyPositiveScoreAboveItAtLevelZero) {
     TMainForm &f = MakeForm();
     f.BestScore = 100;
-    f.UpdateTrackBar(55);
+    f.TrackBar->UpdateTrackBar(55, f.BestScore);
     f.BestScore = 0;
-    f.UpdateTrackBar(7);
-    EXPECT_TRUE(f.LabelsSwapped);
-    EXPECT_EQ(f.TrackLevel, 0);
+    f.TrackBar->UpdateTrackBar(7, f.BestScore);
+    EXPECT_TRUE(LabelsTraded());
+    EXPECT_EQ(TrackSays(), "best result track: best passed, the best is 0 of 10");
     EXPECT_EQ(Steps(), "4444444444");
 
-    f.UpdateTrackBar(0);
+    f.TrackBar->UpdateTrackBar(0, f.BestScore);
     f.BestScore = 100;
-    f.UpdateTrackBar(55);
+    f.TrackBar->UpdateTrackBar(55, f.BestScore);
     f.BestScore = -100;
-    f.UpdateTrackBar(50);
-    EXPECT_TRUE(f.LabelsSwapped);
-    EXPECT_EQ(f.TrackLevel, 0);
+    f.TrackBar->UpdateTrackBar(50, f.BestScore);
+    EXPECT_TRUE(LabelsTraded());
+    EXPECT_EQ(TrackSays(), "best result track: best passed, the best is 0 of 10");
     EXPECT_EQ(Steps(), "4444444444");
     EXPECT_EQ(f.LabelMax->Caption(), QStringLiteral("-100"));
 }
@@ -136,15 +140,15 @@ TEST_F(TrackBar, aBestOfZeroOrBelowPutsAnyPositiveScoreAboveItAtLevelZero) {
 TEST_F(TrackBar, scoresWhoseTenfoldExceedsThirtyTwoBitsLightOnlyTheTenSteps) {
     TMainForm &f = MakeForm();
     f.BestScore = INT32_MAX;
-    f.UpdateTrackBar(INT32_MAX - 1);
+    f.TrackBar->UpdateTrackBar(INT32_MAX - 1, f.BestScore);
     EXPECT_EQ(Steps(), "1111111113");
-    f.UpdateTrackBar(INT32_MAX);
+    f.TrackBar->UpdateTrackBar(INT32_MAX, f.BestScore);
     EXPECT_EQ(Steps(), "1111111111");
-    EXPECT_FALSE(f.LabelsSwapped);
+    EXPECT_FALSE(LabelsTraded());
     f.BestScore = INT32_MAX / 2;
-    f.UpdateTrackBar(INT32_MAX);
+    f.TrackBar->UpdateTrackBar(INT32_MAX, f.BestScore);
     EXPECT_EQ(Steps(), "5555444444");
-    EXPECT_TRUE(f.LabelsSwapped);
+    EXPECT_TRUE(LabelsTraded());
 }
 
 TEST_F(TrackBar, aStepPictureThatFailsIsReportedWithItsNumberAndDrawnAgain) {
@@ -164,7 +168,7 @@ TEST_F(TrackBar, aStepPictureThatFailsIsReportedWithItsNumberAndDrawnAgain) {
     for (const Case &c : cases) {
         dialogs.records.clear();
         pictureFaults.FailNext(2);
-        f.UpdateTrackBar(c.score);
+        f.TrackBar->UpdateTrackBar(c.score, f.BestScore);
         EXPECT_EQ(dialogs.Messages(), QStringList({c.message, c.message}));
         EXPECT_EQ(Steps(), c.steps);
     }

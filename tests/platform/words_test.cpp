@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 TEST(Words, fillPutsEachArgumentInItsPlaceInOnePass) {
     struct Case {
         std::string text;
@@ -33,6 +35,9 @@ TEST(Words, englishIsTheTextWithTheCountInPlaceOfPercentN) {
     EXPECT_EQ(English("Board", "%n of %n", nullptr, 12), "12 of 12");
     // No count: the text as it stands.
     EXPECT_EQ(English("Board", "%n stays", nullptr, -1), "%n stays");
-    const TSay say;
+    const TSay say(English);
     EXPECT_EQ(say("Board", "red ball"), "red ball");
 }
+
+// A rule that forgets the player's words must not speak English in his place: it does not compile.
+static_assert(!std::is_default_constructible_v<TSay>);

@@ -46,7 +46,7 @@
 //                                 LIMIT bytes, prints "listed: N" for the lines the hidden list
 //                                 then holds, lifts the limit again and ends the game: END "close"
 //                                 closes the window (the name dialog answers NAME again), END
-//                                 "outside" ends it as a logout does (SaveResultOnEnd)
+//                                 "outside" ends it as a logout does (EndFromOutside)
 //   die-making-lock FOLDER        makes the lock of "Results.txt" as recording does, killed by the
 //                                 system (a seccomp filter) at its first fchmod: a copy killed
 //                                 between making its lock file and setting its bits
@@ -62,6 +62,7 @@
 // the game showed no message, 1 when it did, 2 on a wrong command line.
 
 #include "app/main_form.h"
+#include "app/way_out.h"
 #include "platform/application.h"
 #include "results/results_file.h"
 #include "results/results_folder.h"
@@ -253,10 +254,7 @@ int main(int argc, char **argv) {
             form->PlayerName = QString::fromLocal8Bit(argv[4]);
             form->NameGiven = true;
         }
-        app.OnEndRequest([&form](int) {
-            form->SaveResultOnEnd();
-            TApplication::exit(0);
-        });
+        ConnectWayOut(app, *form);
         ::raise(SIGTERM);
         result = TApplication::exec() == 0 && dialogs.records.empty() ? 0 : 1;
     } else if (mode == "end-by-lost-display" && argc == 5) {
@@ -264,10 +262,7 @@ int main(int argc, char **argv) {
         form->Score = std::stoi(argv[3]);
         form->PlayerName = QString::fromLocal8Bit(argv[4]);
         form->NameGiven = true;
-        app.OnEndRequest([&form](int) {
-            form->SaveResultOnEnd();
-            TApplication::exit(0);
-        });
+        ConnectWayOut(app, *form);
         form->show();
         QTimer::singleShot(0, [] {
             std::printf("shown\n");
@@ -291,7 +286,7 @@ int main(int argc, char **argv) {
             form->show();
             form->close();
         } else {
-            form->SaveResultOnEnd();
+            EndFromOutside(*form);
         }
         result = dialogs.Messages().isEmpty() ? 0 : 1;
     } else if (mode == "die-making-lock" && argc == 3) {

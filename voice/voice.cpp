@@ -1,0 +1,274 @@
+// SPDX-FileCopyrightText: 2026 The Orbalon developers
+//
+// SPDX-License-Identifier: MIT
+
+// Every sentence the game says for a screen reader, and the status a reader's status command
+// reads. The announcements go out through the status bar (platform/accessibility.h), which moves
+// no focus and opens no window.
+
+#include "voice/voice.h"
+
+#include "board/rules/board_rules.h"
+#include "board/rules/cell_names.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+namespace {
+QString Colour(int32_t Value) {
+    return QString::fromStdString(BallColourName(Value, PlayersWords));
+}
+
+QString Place(int32_t Index) {
+    return QString::fromStdString(PlaceName(Index, PlayersWords));
+}
+} // namespace
+
+TVoice::TVoice(TAccessibleStatus &Status, TVoiceSource &Source)
+    : Status(Status)
+    , Source(Source) {}
+
+// An empty sentence adds nothing: it only makes sure that a drop under way is told.
+void TVoice::Tell(const QString &Sentence) {
+    if (!Sentence.isEmpty())
+        Told << Sentence;
+    if (TellScheduled)
+        return;
+    TellScheduled = true;
+    // After the event that told it: a move's drop, lines and multiplier come out as one.
+    QTimer::singleShot(0, this, [this] { TellNow(); });
+}
+
+void TVoice::FinishDropTold() {
+    if (DropCellsTold.isEmpty())
+        return;
+    const auto dropped = static_cast<int>(DropCellsTold.size());
+    //: The balls one drop brought: their count, then each ball's colour and cell.
+    Told << QCoreApplication::translate("Game", "%n new ball(s): %1", nullptr, dropped)
+                .arg(DropCellsTold.join(QStringLiteral(", ")));
+    if (!DropLinesTold.isEmpty())
+        //: Lines of balls that a drop completed, cleared without points: "5 red".
+        Told << QCoreApplication::translate("Game", "%1 cleared")
+                    .arg(DropLinesTold.join(QStringLiteral(", ")));
+    DropCellsTold.clear();
+    DropLinesTold.clear();
+}
+
+void TVoice::TellNow() {
+    TellScheduled = false;
+    FinishDropTold();
+    if (!Told.isEmpty()) {
+        const TStatusFacts facts = Source.StatusFacts();
+        if (facts.Koef != ToldKoef && facts.Play != TStatusFacts::TPlay::Over) {
+            ToldKoef = facts.Koef;
+            Told << QCoreApplication::translate("Game", "multiplier %1").arg(facts.Koef);
+        }
+    }
+    Source.BeforeAnnouncement();
+    if (!Told.isEmpty())
+        Status.Announce(Told.join(QStringLiteral(". ")));
+    Told.clear();
+}
+
+void TVoice::NewGameBegins() {
+    //: The last move, for a screen reader, before the first move of a game.
+    LastMoveReport = QCoreApplication::translate("App", "new game");
+    LastDropReport.clear();
+}
+
+void TVoice::NewGameReady(int32_t Koef, int32_t Balls) {
+    DropCellsTold.clear();
+    DropLinesTold.clear();
+    Told.clear();
+    ToldKoef = Koef;
+    //: A new game has begun with this many balls on the board.
+    Tell(QCoreApplication::translate("App", "new game, %n ball(s) on the board", nullptr, Balls));
+}
+
+void TVoice::Selected(int32_t Value) {
+    Tell(Value > 0 ? QCoreApplication::translate("Board", "%1 selected")
+                         .arg(QString::fromStdString(BallName(Value, PlayersWords)))
+                   //: A free cell selected: the next free cell clicked moves nothing.
+                   : QCoreApplication::translate("Board", "empty cell selected"));
+}
+
+void TVoice::Deselected() {
+    //: The selection taken back.
+    Tell(QCoreApplication::translate("Board", "deselected"));
+}
+
+void TVoice::Moved(int32_t Value, int32_t From, int32_t To) {
+    LastMoveReport = QString::fromStdString(MoveText(Value, From, To, PlayersWords));
+    if (Value < 1) {
+        NoMove(Value, To);
+        return;
+    }
+    //: A ball moved: its colour, then the cell it went to.
+    Tell(QCoreApplication::translate("Game", "%1 to %2").arg(Colour(Value), Place(To)));
+}
+
+void TVoice::NoMove(int32_t SourceValue, int32_t Target) {
+    if (SourceValue < 1)
+        //: The selected cell holds no ball (the selection stays where a moved ball was).
+        Tell(QCoreApplication::translate("Game", "no ball selected"));
+    else
+        //: A move refused: balls wall the cell off from the selected ball.
+        Tell(QCoreApplication::translate("Game", "no path to %1").arg(Place(Target)));
+}
+
+void TVoice::Dropped(int32_t Value, int32_t Index, bool First) {
+    if (First) {
+        LastDropReport.clear();
+        FinishDropTold(); // an earlier drop of the same event is told on its own
+    }
+    LastDropReport << QString::fromStdString(DropText(Value, Index, PlayersWords));
+    //: One ball of a drop: its colour and its cell ("red row 2 column 5").
+    DropCellsTold << QCoreApplication::translate("Board", "%1 row %2 column %3")
+                         .arg(Colour(Value))
+                         .arg(CellY(Index))
+                         .arg(CellX(Index));
+    if (DropCellsTold.size() == 1)
+        Tell(QString()); // the drop is told once the event is over
+}
+
+void TVoice::Cleared(const std::vector<TClearedLine> &Lines, bool Scoring, int32_t Points) {
+    QStringList cleared;
+    for (const TClearedLine &line : Lines) {
+        // The status tells a drop's lines with the drop's last ball, a move's with the move.
+        const QString text
+            = QString::fromStdString(LineText(line.Count, line.Colour, PlayersWords));
+        QString &told
+            = !Scoring && !LastDropReport.isEmpty() ? LastDropReport.last() : LastMoveReport;
+        told += (told.isEmpty() ? QString() : QCoreApplication::translate("Game", "; ")) + text;
+        //: A line cleared: how many balls of which colour ("5 orange").
+        cleared << QCoreApplication::translate("Board", "%1 %2")
+                       .arg(line.Count)
+                       .arg(Colour(line.Colour));
+    }
+    if (cleared.isEmpty())
+        return;
+    if (!Scoring) {
+        DropLinesTold << cleared;
+        return;
+    }
+    //: Lines a move cleared ("5 orange, 5 orange") and the points the move brought.
+    Tell(QCoreApplication::translate("Game", "%1 cleared, %n point(s)", nullptr, Points)
+             .arg(cleared.join(QStringLiteral(", "))));
+}
+
+void TVoice::BoardCleared() {
+    //: A move cleared the last balls: a bonus, and new balls drop at once.
+    Tell(QCoreApplication::translate("Game", "board cleared, 500 bonus points"));
+}
+
+void TVoice::Paused() {
+    //: Play stopped by the pause button (or P).
+    Tell(QCoreApplication::translate("Game", "paused"));
+}
+
+void TVoice::Playing() {
+    //: Play runs again (after a pause).
+    Tell(QCoreApplication::translate("Game", "playing"));
+}
+
+QString TVoice::Ended(int32_t Score, int32_t Place) {
+    const QString over
+        = Place > 0 ? QCoreApplication::translate(
+                          "Game", "Game over: score %1, place %2 in the Best Ever table")
+                          .arg(Score)
+                          .arg(Place)
+                    : QCoreApplication::translate("Game", "Game over: score %1").arg(Score);
+    FinishDropTold(); // the drop that filled the board came first
+    Tell(over);
+    // Before the name dialog, whose window a reader reads next. A reader stops speaking for a
+    // new window or focus, so the panel that takes the focus after it says it all again.
+    TellNow();
+    return over;
+}
+
+void TVoice::LineOfCells(bool Row, int32_t Number, const std::array<int32_t, 10> &Values) {
+    QStringList cells;
+    int32_t empty = 0;
+    const auto endRun = [&] {
+        if (empty == 1)
+            //: One free cell in a row or column read out.
+            cells << QCoreApplication::translate("Game", "empty");
+        else if (empty > 1)
+            //: A run of free cells in a row or column read out.
+            cells << QCoreApplication::translate("Game", "%n empty", nullptr, empty);
+        empty = 0;
+    };
+    for (const int32_t value : Values) {
+        if (value < 1) {
+            ++empty;
+            continue;
+        }
+        endRun();
+        cells << Colour(value);
+    }
+    endRun();
+    const QString line = cells.join(QStringLiteral(", "));
+    if (Row)
+        Tell(QCoreApplication::translate("Game", "row %1: %2").arg(Number).arg(line));
+    else
+        Tell(QCoreApplication::translate("Game", "column %1: %2").arg(Number).arg(line));
+}
+
+QString TVoice::CountsText(int32_t Free) {
+    const int32_t balls = 100 - Free;
+    //: How full the board is: "42 balls, 58 free cells".
+    return QCoreApplication::translate("Game", "%1, %2")
+        .arg(QCoreApplication::translate("Game", "%n ball(s)", nullptr, balls),
+             QCoreApplication::translate("Game", "%n free cell(s)", nullptr, Free));
+}
+
+void TVoice::Counts(int32_t Free) {
+    Tell(CountsText(Free));
+}
+
+void TVoice::UpdateStatusReport() {
+    const TStatusFacts facts = Source.StatusFacts();
+    QStringList parts;
+    //: The status a screen reader reads out: the four numbers the window shows.
+    parts << QCoreApplication::translate("Game", "Score %1, best %2, multiplier x %3, bonus %4.")
+                 .arg(facts.Score)
+                 .arg(facts.Best)
+                 .arg(facts.Koef)
+                 .arg(facts.Bonus);
+    QStringList next;
+    for (const int32_t colour : facts.Next)
+        next << Colour(colour);
+    //: %1 lists the colours of the balls in the preview row.
+    parts << QCoreApplication::translate("Game", "Next balls: %1.")
+                 .arg(next.isEmpty() ? QCoreApplication::translate("Game", "none", "no next balls")
+                                     //: Between two colours of the preview row.
+                                     : next.join(QCoreApplication::translate("Game", ", ")));
+    //: The board's count in the status: "42 balls, 58 free cells."
+    parts << QCoreApplication::translate("Game", "%1.").arg(CountsText(facts.Free));
+    switch (facts.Play) {
+    case TStatusFacts::TPlay::Over:
+        parts << QCoreApplication::translate("Game", "Game over.");
+        break;
+    case TStatusFacts::TPlay::Paused:
+        parts << QCoreApplication::translate("Game", "Paused.");
+        break;
+    case TStatusFacts::TPlay::HeldByTable:
+        parts << QCoreApplication::translate("Game",
+                                             "Drops held while the Best Ever table is open.");
+        break;
+    case TStatusFacts::TPlay::Playing:
+        parts << QCoreApplication::translate("Game", "Playing.");
+        break;
+    }
+    parts << (facts.MarksShown
+                  ? QCoreApplication::translate("Game", "Shapes on the balls are shown.")
+                  : QCoreApplication::translate("Game", "Shapes on the balls are hidden."));
+    if (!LastMoveReport.isEmpty())
+        //: %1 tells what the last move did.
+        parts << QCoreApplication::translate("Game", "Last move: %1.").arg(LastMoveReport);
+    if (!LastDropReport.isEmpty())
+        //: %1 lists the balls of the last drop.
+        parts << QCoreApplication::translate("Game", "Last drop: %1.")
+                     .arg(LastDropReport.join(QCoreApplication::translate("Game", "; ")));
+    Status.SetText(parts.join(QLatin1Char(' ')));
+}
