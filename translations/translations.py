@@ -9,8 +9,9 @@
                              sources go. ./dev translations runs it.
     translations.py check    fails unless every language's file is there and complete (every
                              text translated and finished, none obsolete or vanished, the
-                             placeholders kept), lupdate would change none of them, and no text a
-                             player sees is set without going through the translation system.
+                             placeholders kept), lupdate would change none of them, no text a
+                             player sees is set without going through the translation system,
+                             and no text joins a count to a word it does not hold itself.
                              ./dev test runs it (CTest: translationsAreCompleteAndCurrent).
 """
 
@@ -162,6 +163,70 @@ def untranslated_texts():
     return found
 
 
+# Two placeholders with nothing but a space between ("%1 %2", "line of %n %1 balls"): a count
+# glued to a word that was translated on its own, or pieces of a sentence glued together. A
+# translator cannot make the word agree with the count, nor reorder what he cannot see.
+GLUED_PLACEHOLDERS = re.compile(r"%L?(?:[1-9]|n)\s*%L?(?:[1-9]|n)")
+# A number made text in the code.
+NUMBER_TEXT = re.compile(r"\b(?:QString::number|std::to_string|toString)\s*\(")
+
+
+def glued_texts(ts):
+    """Texts for translators that glue a count or a word to another placeholder."""
+    found = []
+    for context in ElementTree.parse(ts).getroot().iter("context"):
+        for message in context.iter("message"):
+            source = message.findtext("source") or ""
+            if GLUED_PLACEHOLDERS.search(source):
+                found.append(f'{context.findtext("name")}: "{source}"')
+    return found
+
+
+def cut_calls(text, pattern, mark):
+    """The text with every call matched by `pattern` (its arguments with it) replaced by mark."""
+    while match := pattern.search(text):
+        end = closing(text, match.end() - 1)
+        text = text[: match.start()] + mark + text[end + 1 :]
+    return text
+
+
+def glued_counts_in_code():
+    """A number made text and a translated word joined by + (with at most punctuation or spaces
+    between): the word cannot agree with the number, nor go where the language wants it."""
+    found = []
+    word, number, gap = "\u27e6T\u27e7", "\u27e6N\u27e7", "\u27e6S\u27e7"
+    glued = re.compile(
+        rf"{number}(?:\s*\+\s*{gap})*\s*\+\s*{word}|{word}(?:\s*\+\s*{gap})*\s*\+\s*{number}"
+    )
+    for folder in SOURCES:
+        for path in sorted((ROOT / folder).rglob("*.cpp")) + sorted((ROOT / folder).rglob("*.h")):
+            source = re.sub(r"//[^\n]*", "", path.read_text(encoding="utf-8"))
+            at = 0
+            for statement in source.split(";"):
+                start, at = at, at + len(statement) + 1
+                if not TRANSLATED_BY.search(statement) or not NUMBER_TEXT.search(statement):
+                    continue
+                marked = cut_calls(statement, TRANSLATED_BY, word)
+                marked = cut_calls(marked, NUMBER_TEXT, number)
+                # Literals without letters (a space, a comma) are no words of their own.
+                marked = LITERAL.sub(
+                    lambda m: gap if not re.search(r"[^\W\d_]", m.group(1)) else m.group(0),
+                    marked,
+                )
+                marked = re.sub(r"'(?:[^'\\\n]|\\.)'", gap, marked)
+                marked = re.sub(
+                    rf"\b(?:QStringLiteral|QLatin1String|QLatin1Char|QChar)\s*\(\s*{gap}\s*\)",
+                    gap,
+                    marked,
+                )
+                if glued.search(marked):
+                    line = source.count("\n", 0, start + len(statement) - len(statement.lstrip()))
+                    found.append(
+                        f"{path.relative_to(ROOT)}:{line + 1}: {' '.join(statement.split())}"
+                    )
+    return found
+
+
 def placeholders(text):
     return sorted(set(re.findall(r"%[1-9]", text or "")))
 
@@ -193,6 +258,10 @@ def incomplete_entries(ts):
             )
             plural = len(forms) > 1
             for form in forms:
+                # What follows a full stop may be nothing in a language whose full stop takes
+                # no space (。); every other text needs words.
+                if source.isspace() and (not form or form.isspace()):
+                    continue
                 if not form or not form.strip():
                     problems.append(f"{where} has an empty translation")
                 elif placeholders(form) != placeholders(source) and not (
@@ -246,6 +315,14 @@ def check():
         stale = [
             ts.name for ts, copy in zip(present, copies) if ts.read_bytes() != copy.read_bytes()
         ]
+        glued = glued_texts(copies[0]) if copies else []
+    glued += glued_counts_in_code()
+    if glued:
+        failures.append(
+            "Texts that join a count or a word to another placeholder, or a number to a word "
+            "translated on its own; give the translators the whole phrase (a text for each "
+            "colour, with the count as %n):\n    " + "\n    ".join(glued)
+        )
     if stale:
         failures.append(
             "The sources' texts changed since these were refreshed (run ./dev translations, then "

@@ -22,6 +22,22 @@ QString Colour(int32_t Value) {
 QString Place(int32_t Index) {
     return QString::fromStdString(PlaceName(Index, PlayersWords));
 }
+
+// Lists and sentences are joined with the language's own punctuation, which the translators give:
+// the locale's list pattern (QLocale::createSeparatedList) would put "and" before a list's last
+// item, which a list read cell by cell does not have, and the locale may not be the language the
+// game speaks (LANGUAGE=de under LANG=en_US).
+QString ListOf(const QStringList &Items) {
+    //: Between two items of a list said aloud: the colours of the preview row, the balls of a
+    //: drop, the lines cleared, the cells of a row or column read out.
+    return Items.join(QCoreApplication::translate("Game", ", "));
+}
+
+QString Sentences(const QStringList &Told) {
+    //: Between two sentences of one announcement ("wine-red to row 3, column 5. 5 wine-red
+    //: cleared, 10 points"): the language's full stop and what follows it.
+    return Told.join(QCoreApplication::translate("Game", ". ", "between two sentences"));
+}
 } // namespace
 
 TVoice::TVoice(TAccessibleStatus &Status, TVoiceSource &Source)
@@ -45,11 +61,11 @@ void TVoice::FinishDropTold() {
     const auto dropped = static_cast<int>(DropCellsTold.size());
     //: The balls one drop brought: their count, then each ball's colour and cell.
     Told << QCoreApplication::translate("Game", "%n new ball(s): %1", nullptr, dropped)
-                .arg(DropCellsTold.join(QStringLiteral(", ")));
+                .arg(ListOf(DropCellsTold));
     if (!DropLinesTold.isEmpty())
-        //: Lines of balls that a drop completed, cleared without points: "5 red".
-        Told << QCoreApplication::translate("Game", "%1 cleared")
-                    .arg(DropLinesTold.join(QStringLiteral(", ")));
+        //: Lines of balls that a drop completed, cleared without points: "5 red, 5 olive"
+        //: (each line a text of its own, "%n red" and the like).
+        Told << QCoreApplication::translate("Game", "%1 cleared").arg(ListOf(DropLinesTold));
     DropCellsTold.clear();
     DropLinesTold.clear();
 }
@@ -66,7 +82,7 @@ void TVoice::TellNow() {
     }
     Source.BeforeAnnouncement();
     if (!Told.isEmpty())
-        Status.Announce(Told.join(QStringLiteral(". ")));
+        Status.Announce(Sentences(Told));
     Told.clear();
 }
 
@@ -86,6 +102,7 @@ void TVoice::NewGameReady(int32_t Koef, int32_t Balls) {
 }
 
 void TVoice::Selected(int32_t Value) {
+    //: A ball selected; %1 is the ball ("red ball"): "selected" agrees with the ball.
     Tell(Value > 0 ? QCoreApplication::translate("Board", "%1 selected")
                          .arg(QString::fromStdString(BallName(Value, PlayersWords)))
                    //: A free cell selected: the next free cell clicked moves nothing.
@@ -139,11 +156,10 @@ void TVoice::Cleared(const std::vector<TClearedLine> &Lines, bool Scoring, int32
             = QString::fromStdString(LineText(line.Count, line.Colour, PlayersWords));
         QString &told
             = !Scoring && !LastDropReport.isEmpty() ? LastDropReport.last() : LastMoveReport;
+        //: Between two things the status tells of the last move, or of one ball of the last
+        //: drop, and between the balls of the last drop.
         told += (told.isEmpty() ? QString() : QCoreApplication::translate("Game", "; ")) + text;
-        //: A line cleared: how many balls of which colour ("5 orange").
-        cleared << QCoreApplication::translate("Board", "%1 %2")
-                       .arg(line.Count)
-                       .arg(Colour(line.Colour));
+        cleared << QString::fromStdString(LineCountName(line.Count, line.Colour, PlayersWords));
     }
     if (cleared.isEmpty())
         return;
@@ -151,9 +167,10 @@ void TVoice::Cleared(const std::vector<TClearedLine> &Lines, bool Scoring, int32
         DropLinesTold << cleared;
         return;
     }
-    //: Lines a move cleared ("5 orange, 5 orange") and the points the move brought.
+    //: Lines a move cleared ("5 orange, 5 orange", each line a text of its own, "%n orange"
+    //: and the like) and the points the move brought.
     Tell(QCoreApplication::translate("Game", "%1 cleared, %n point(s)", nullptr, Points)
-             .arg(cleared.join(QStringLiteral(", "))));
+             .arg(ListOf(cleared)));
 }
 
 void TVoice::BoardCleared() {
@@ -207,7 +224,7 @@ void TVoice::LineOfCells(bool Row, int32_t Number, const std::array<int32_t, 10>
         cells << Colour(value);
     }
     endRun();
-    const QString line = cells.join(QStringLiteral(", "));
+    const QString line = ListOf(cells);
     if (Row)
         Tell(QCoreApplication::translate("Game", "row %1: %2").arg(Number).arg(line));
     else
@@ -241,8 +258,7 @@ void TVoice::UpdateStatusReport() {
     //: %1 lists the colours of the balls in the preview row.
     parts << QCoreApplication::translate("Game", "Next balls: %1.")
                  .arg(next.isEmpty() ? QCoreApplication::translate("Game", "none", "no next balls")
-                                     //: Between two colours of the preview row.
-                                     : next.join(QCoreApplication::translate("Game", ", ")));
+                                     : ListOf(next));
     //: The board's count in the status: "42 balls, 58 free cells."
     parts << QCoreApplication::translate("Game", "%1.").arg(CountsText(facts.Free));
     switch (facts.Play) {
@@ -270,5 +286,7 @@ void TVoice::UpdateStatusReport() {
         //: %1 lists the balls of the last drop.
         parts << QCoreApplication::translate("Game", "Last drop: %1.")
                      .arg(LastDropReport.join(QCoreApplication::translate("Game", "; ")));
-    Status.SetText(parts.join(QLatin1Char(' ')));
+    //: Between two sentences of the status, after the first one's full stop: a space, or
+    //: nothing where the full stop needs none (。).
+    Status.SetText(parts.join(QCoreApplication::translate("Game", " ", "after a full stop")));
 }
