@@ -481,16 +481,6 @@
         <translation>المكافأة %1</translation>
     </message>
     <message>
-        <source>Score %1, best %2, multiplier x %3, bonus %4.</source>
-        <extracomment>The status a screen reader reads out: the four numbers the window shows.</extracomment>
-        <translation>النقاط %1، الأفضل %2، المضاعف x %3، المكافأة %4.</translation>
-    </message>
-    <message>
-        <source>Next balls: %1.</source>
-        <extracomment>%1 lists the colours of the balls in the preview row.</extracomment>
-        <translation>الكرات التالية: %1.</translation>
-    </message>
-    <message>
         <source>none</source>
         <comment>no next balls</comment>
         <translation>لا شيء</translation>
@@ -499,32 +489,6 @@
         <source>, </source>
         <extracomment>Between two items of a list said aloud: the colours of the preview row, the balls of a drop, the lines cleared, the cells of a row or column read out.</extracomment>
         <translation>، </translation>
-    </message>
-    <message>
-        <source>Game over.</source>
-        <translation>انتهت اللعبة.</translation>
-    </message>
-    <message>
-        <source>Paused.</source>
-        <translation>اللعبة متوقفة مؤقتًا.</translation>
-    </message>
-    <message>
-        <source>Drops held while the Best Ever table is open.</source>
-        <translation>لا تسقط كرات جديدة ما دام جدول أفضل النتائج مفتوحًا.</translation>
-    </message>
-    <message>
-        <source>Playing.</source>
-        <translation>اللعب جارٍ.</translation>
-    </message>
-    <message>
-        <source>Last move: %1.</source>
-        <extracomment>%1 tells what the last move did.</extracomment>
-        <translation>آخر نقلة: %1.</translation>
-    </message>
-    <message>
-        <source>Last drop: %1.</source>
-        <extracomment>%1 lists the balls of the last drop.</extracomment>
-        <translation>آخر سقوط: %1.</translation>
     </message>
     <message>
         <source>; </source>
@@ -624,16 +588,8 @@
     </message>
     <message>
         <source>%1.</source>
-        <extracomment>The board&apos;s count in the status: &quot;42 balls, 58 free cells.&quot;</extracomment>
+        <extracomment>The status&apos;s last sentence and its full stop.</extracomment>
         <translation>%1.</translation>
-    </message>
-    <message>
-        <source>Shapes on the balls are shown.</source>
-        <translation>الأشكال على الكرات ظاهرة.</translation>
-    </message>
-    <message>
-        <source>Shapes on the balls are hidden.</source>
-        <translation>الأشكال على الكرات مخفية.</translation>
     </message>
     <message>
         <source>board %1 percent full</source>
@@ -680,10 +636,56 @@
         <translation>. </translation>
     </message>
     <message>
-        <source> </source>
-        <comment>after a full stop</comment>
-        <extracomment>Between two sentences of the status, after the first one&apos;s full stop: a space, or nothing where the full stop needs none (。).</extracomment>
-        <translation> </translation>
+        <source>Score %1, best %2, multiplier x %3, bonus %4</source>
+        <extracomment>The status a screen reader reads out: the four numbers the window shows. A sentence of the status, joined to the next by the full stop between two sentences.</extracomment>
+        <translation>النقاط %1، الأفضل %2، المضاعف x %3، المكافأة %4</translation>
+    </message>
+    <message>
+        <source>Next balls: %1</source>
+        <extracomment>%1 lists the colours of the balls in the preview row (a sentence of the status).</extracomment>
+        <translation>الكرات التالية: %1</translation>
+    </message>
+    <message>
+        <source>Game over</source>
+        <comment>a sentence of the status</comment>
+        <extracomment>A sentence of the status: the game has ended.</extracomment>
+        <translation>انتهت اللعبة</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <comment>a sentence of the status</comment>
+        <extracomment>A sentence of the status: play stopped by the pause button (or P).</extracomment>
+        <translation>اللعبة متوقفة مؤقتًا</translation>
+    </message>
+    <message>
+        <source>Drops held while the Best Ever table is open</source>
+        <extracomment>A sentence of the status.</extracomment>
+        <translation>لا تسقط كرات جديدة ما دام جدول أفضل النتائج مفتوحًا</translation>
+    </message>
+    <message>
+        <source>Playing</source>
+        <comment>a sentence of the status</comment>
+        <extracomment>A sentence of the status: play runs.</extracomment>
+        <translation>اللعب جارٍ</translation>
+    </message>
+    <message>
+        <source>Shapes on the balls are shown</source>
+        <extracomment>A sentence of the status.</extracomment>
+        <translation>الأشكال على الكرات ظاهرة</translation>
+    </message>
+    <message>
+        <source>Shapes on the balls are hidden</source>
+        <translation>الأشكال على الكرات مخفية</translation>
+    </message>
+    <message>
+        <source>Last move: %1</source>
+        <extracomment>%1 tells what the last move did (a sentence of the status).</extracomment>
+        <translation>آخر نقلة: %1</translation>
+    </message>
+    <message>
+        <source>Last drop: %1</source>
+        <extracomment>%1 lists the balls of the last drop (a sentence of the status).</extracomment>
+        <translation>آخر سقوط: %1</translation>
     </message>
 </context>
 <context>

@@ -425,16 +425,6 @@
         <translation>Bonus %1</translation>
     </message>
     <message>
-        <source>Score %1, best %2, multiplier x %3, bonus %4.</source>
-        <extracomment>The status a screen reader reads out: the four numbers the window shows.</extracomment>
-        <translation>Pisteet %1, ennätys %2, kerroin x %3, bonus %4.</translation>
-    </message>
-    <message>
-        <source>Next balls: %1.</source>
-        <extracomment>%1 lists the colours of the balls in the preview row.</extracomment>
-        <translation>Seuraavat pallot: %1.</translation>
-    </message>
-    <message>
         <source>none</source>
         <comment>no next balls</comment>
         <translation>ei mitään</translation>
@@ -443,32 +433,6 @@
         <source>, </source>
         <extracomment>Between two items of a list said aloud: the colours of the preview row, the balls of a drop, the lines cleared, the cells of a row or column read out.</extracomment>
         <translation>, </translation>
-    </message>
-    <message>
-        <source>Game over.</source>
-        <translation>Peli päättyi.</translation>
-    </message>
-    <message>
-        <source>Paused.</source>
-        <translation>Tauolla.</translation>
-    </message>
-    <message>
-        <source>Drops held while the Best Ever table is open.</source>
-        <translation>Uusia palloja ei putoa, kun ennätyslista on auki.</translation>
-    </message>
-    <message>
-        <source>Playing.</source>
-        <translation>Peli käynnissä.</translation>
-    </message>
-    <message>
-        <source>Last move: %1.</source>
-        <extracomment>%1 tells what the last move did.</extracomment>
-        <translation>Viimeisin siirto: %1.</translation>
-    </message>
-    <message>
-        <source>Last drop: %1.</source>
-        <extracomment>%1 lists the balls of the last drop.</extracomment>
-        <translation>Viimeksi pudonneet: %1.</translation>
     </message>
     <message>
         <source>; </source>
@@ -556,16 +520,8 @@
     </message>
     <message>
         <source>%1.</source>
-        <extracomment>The board&apos;s count in the status: &quot;42 balls, 58 free cells.&quot;</extracomment>
+        <extracomment>The status&apos;s last sentence and its full stop.</extracomment>
         <translation>%1.</translation>
-    </message>
-    <message>
-        <source>Shapes on the balls are shown.</source>
-        <translation>Pallojen kuviot näkyvät.</translation>
-    </message>
-    <message>
-        <source>Shapes on the balls are hidden.</source>
-        <translation>Pallojen kuviot on piilotettu.</translation>
     </message>
     <message>
         <source>board %1 percent full</source>
@@ -604,10 +560,56 @@
         <translation>. </translation>
     </message>
     <message>
-        <source> </source>
-        <comment>after a full stop</comment>
-        <extracomment>Between two sentences of the status, after the first one&apos;s full stop: a space, or nothing where the full stop needs none (。).</extracomment>
-        <translation> </translation>
+        <source>Score %1, best %2, multiplier x %3, bonus %4</source>
+        <extracomment>The status a screen reader reads out: the four numbers the window shows. A sentence of the status, joined to the next by the full stop between two sentences.</extracomment>
+        <translation>Pisteet %1, ennätys %2, kerroin x %3, bonus %4</translation>
+    </message>
+    <message>
+        <source>Next balls: %1</source>
+        <extracomment>%1 lists the colours of the balls in the preview row (a sentence of the status).</extracomment>
+        <translation>Seuraavat pallot: %1</translation>
+    </message>
+    <message>
+        <source>Game over</source>
+        <comment>a sentence of the status</comment>
+        <extracomment>A sentence of the status: the game has ended.</extracomment>
+        <translation>Peli päättyi</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <comment>a sentence of the status</comment>
+        <extracomment>A sentence of the status: play stopped by the pause button (or P).</extracomment>
+        <translation>Tauolla</translation>
+    </message>
+    <message>
+        <source>Drops held while the Best Ever table is open</source>
+        <extracomment>A sentence of the status.</extracomment>
+        <translation>Uusia palloja ei putoa, kun ennätyslista on auki</translation>
+    </message>
+    <message>
+        <source>Playing</source>
+        <comment>a sentence of the status</comment>
+        <extracomment>A sentence of the status: play runs.</extracomment>
+        <translation>Peli käynnissä</translation>
+    </message>
+    <message>
+        <source>Shapes on the balls are shown</source>
+        <extracomment>A sentence of the status.</extracomment>
+        <translation>Pallojen kuviot näkyvät</translation>
+    </message>
+    <message>
+        <source>Shapes on the balls are hidden</source>
+        <translation>Pallojen kuviot on piilotettu</translation>
+    </message>
+    <message>
+        <source>Last move: %1</source>
+        <extracomment>%1 tells what the last move did (a sentence of the status).</extracomment>
+        <translation>Viimeisin siirto: %1</translation>
+    </message>
+    <message>
+        <source>Last drop: %1</source>
+        <extracomment>%1 lists the balls of the last drop (a sentence of the status).</extracomment>
+        <translation>Viimeksi pudonneet: %1</translation>
     </message>
 </context>
 <context>

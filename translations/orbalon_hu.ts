@@ -411,16 +411,6 @@
         <translation>Bónusz %1</translation>
     </message>
     <message>
-        <source>Score %1, best %2, multiplier x %3, bonus %4.</source>
-        <extracomment>The status a screen reader reads out: the four numbers the window shows.</extracomment>
-        <translation>Pontszám %1, rekord %2, szorzó x %3, bónusz %4.</translation>
-    </message>
-    <message>
-        <source>Next balls: %1.</source>
-        <extracomment>%1 lists the colours of the balls in the preview row.</extracomment>
-        <translation>Következő golyók: %1.</translation>
-    </message>
-    <message>
         <source>none</source>
         <comment>no next balls</comment>
         <translation>nincs</translation>
@@ -429,32 +419,6 @@
         <source>, </source>
         <extracomment>Between two items of a list said aloud: the colours of the preview row, the balls of a drop, the lines cleared, the cells of a row or column read out.</extracomment>
         <translation>, </translation>
-    </message>
-    <message>
-        <source>Game over.</source>
-        <translation>Vége a játéknak.</translation>
-    </message>
-    <message>
-        <source>Paused.</source>
-        <translation>Szüneteltetve.</translation>
-    </message>
-    <message>
-        <source>Drops held while the Best Ever table is open.</source>
-        <translation>Nem esnek új golyók, amíg a ranglista nyitva van.</translation>
-    </message>
-    <message>
-        <source>Playing.</source>
-        <translation>Játék folyamatban.</translation>
-    </message>
-    <message>
-        <source>Last move: %1.</source>
-        <extracomment>%1 tells what the last move did.</extracomment>
-        <translation>Utolsó lépés: %1.</translation>
-    </message>
-    <message>
-        <source>Last drop: %1.</source>
-        <extracomment>%1 lists the balls of the last drop.</extracomment>
-        <translation>Utoljára leesett: %1.</translation>
     </message>
     <message>
         <source>; </source>
@@ -539,16 +503,8 @@
     </message>
     <message>
         <source>%1.</source>
-        <extracomment>The board&apos;s count in the status: &quot;42 balls, 58 free cells.&quot;</extracomment>
+        <extracomment>The status&apos;s last sentence and its full stop.</extracomment>
         <translation>%1.</translation>
-    </message>
-    <message>
-        <source>Shapes on the balls are shown.</source>
-        <translation>Az alakzatok látszanak a golyókon.</translation>
-    </message>
-    <message>
-        <source>Shapes on the balls are hidden.</source>
-        <translation>Az alakzatok rejtve vannak a golyókon.</translation>
     </message>
     <message>
         <source>board %1 percent full</source>
@@ -585,10 +541,56 @@
         <translation>. </translation>
     </message>
     <message>
-        <source> </source>
-        <comment>after a full stop</comment>
-        <extracomment>Between two sentences of the status, after the first one&apos;s full stop: a space, or nothing where the full stop needs none (。).</extracomment>
-        <translation> </translation>
+        <source>Score %1, best %2, multiplier x %3, bonus %4</source>
+        <extracomment>The status a screen reader reads out: the four numbers the window shows. A sentence of the status, joined to the next by the full stop between two sentences.</extracomment>
+        <translation>Pontszám %1, rekord %2, szorzó x %3, bónusz %4</translation>
+    </message>
+    <message>
+        <source>Next balls: %1</source>
+        <extracomment>%1 lists the colours of the balls in the preview row (a sentence of the status).</extracomment>
+        <translation>Következő golyók: %1</translation>
+    </message>
+    <message>
+        <source>Game over</source>
+        <comment>a sentence of the status</comment>
+        <extracomment>A sentence of the status: the game has ended.</extracomment>
+        <translation>Vége a játéknak</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <comment>a sentence of the status</comment>
+        <extracomment>A sentence of the status: play stopped by the pause button (or P).</extracomment>
+        <translation>Szüneteltetve</translation>
+    </message>
+    <message>
+        <source>Drops held while the Best Ever table is open</source>
+        <extracomment>A sentence of the status.</extracomment>
+        <translation>Nem esnek új golyók, amíg a ranglista nyitva van</translation>
+    </message>
+    <message>
+        <source>Playing</source>
+        <comment>a sentence of the status</comment>
+        <extracomment>A sentence of the status: play runs.</extracomment>
+        <translation>Játék folyamatban</translation>
+    </message>
+    <message>
+        <source>Shapes on the balls are shown</source>
+        <extracomment>A sentence of the status.</extracomment>
+        <translation>Az alakzatok látszanak a golyókon</translation>
+    </message>
+    <message>
+        <source>Shapes on the balls are hidden</source>
+        <translation>Az alakzatok rejtve vannak a golyókon</translation>
+    </message>
+    <message>
+        <source>Last move: %1</source>
+        <extracomment>%1 tells what the last move did (a sentence of the status).</extracomment>
+        <translation>Utolsó lépés: %1</translation>
+    </message>
+    <message>
+        <source>Last drop: %1</source>
+        <extracomment>%1 lists the balls of the last drop (a sentence of the status).</extracomment>
+        <translation>Utoljára leesett: %1</translation>
     </message>
 </context>
 <context>

@@ -439,16 +439,6 @@
         <translation>Бонус %1</translation>
     </message>
     <message>
-        <source>Score %1, best %2, multiplier x %3, bonus %4.</source>
-        <extracomment>The status a screen reader reads out: the four numbers the window shows.</extracomment>
-        <translation>Счёт %1, рекорд %2, множитель x %3, бонус %4.</translation>
-    </message>
-    <message>
-        <source>Next balls: %1.</source>
-        <extracomment>%1 lists the colours of the balls in the preview row.</extracomment>
-        <translation>Следующие шары: %1.</translation>
-    </message>
-    <message>
         <source>none</source>
         <comment>no next balls</comment>
         <translation>нет</translation>
@@ -457,32 +447,6 @@
         <source>, </source>
         <extracomment>Between two items of a list said aloud: the colours of the preview row, the balls of a drop, the lines cleared, the cells of a row or column read out.</extracomment>
         <translation>, </translation>
-    </message>
-    <message>
-        <source>Game over.</source>
-        <translation>Игра окончена.</translation>
-    </message>
-    <message>
-        <source>Paused.</source>
-        <translation>Пауза.</translation>
-    </message>
-    <message>
-        <source>Drops held while the Best Ever table is open.</source>
-        <translation>Новые шары не падают, пока открыта таблица рекордов.</translation>
-    </message>
-    <message>
-        <source>Playing.</source>
-        <translation>Идёт игра.</translation>
-    </message>
-    <message>
-        <source>Last move: %1.</source>
-        <extracomment>%1 tells what the last move did.</extracomment>
-        <translation>Последний ход: %1.</translation>
-    </message>
-    <message>
-        <source>Last drop: %1.</source>
-        <extracomment>%1 lists the balls of the last drop.</extracomment>
-        <translation>Последние новые шары: %1.</translation>
     </message>
     <message>
         <source>; </source>
@@ -573,16 +537,8 @@
     </message>
     <message>
         <source>%1.</source>
-        <extracomment>The board&apos;s count in the status: &quot;42 balls, 58 free cells.&quot;</extracomment>
+        <extracomment>The status&apos;s last sentence and its full stop.</extracomment>
         <translation>%1.</translation>
-    </message>
-    <message>
-        <source>Shapes on the balls are shown.</source>
-        <translation>Фигуры на шарах показаны.</translation>
-    </message>
-    <message>
-        <source>Shapes on the balls are hidden.</source>
-        <translation>Фигуры на шарах скрыты.</translation>
     </message>
     <message>
         <source>board %1 percent full</source>
@@ -623,10 +579,56 @@
         <translation>. </translation>
     </message>
     <message>
-        <source> </source>
-        <comment>after a full stop</comment>
-        <extracomment>Between two sentences of the status, after the first one&apos;s full stop: a space, or nothing where the full stop needs none (。).</extracomment>
-        <translation> </translation>
+        <source>Score %1, best %2, multiplier x %3, bonus %4</source>
+        <extracomment>The status a screen reader reads out: the four numbers the window shows. A sentence of the status, joined to the next by the full stop between two sentences.</extracomment>
+        <translation>Счёт %1, рекорд %2, множитель x %3, бонус %4</translation>
+    </message>
+    <message>
+        <source>Next balls: %1</source>
+        <extracomment>%1 lists the colours of the balls in the preview row (a sentence of the status).</extracomment>
+        <translation>Следующие шары: %1</translation>
+    </message>
+    <message>
+        <source>Game over</source>
+        <comment>a sentence of the status</comment>
+        <extracomment>A sentence of the status: the game has ended.</extracomment>
+        <translation>Игра окончена</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <comment>a sentence of the status</comment>
+        <extracomment>A sentence of the status: play stopped by the pause button (or P).</extracomment>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <source>Drops held while the Best Ever table is open</source>
+        <extracomment>A sentence of the status.</extracomment>
+        <translation>Новые шары не падают, пока открыта таблица рекордов</translation>
+    </message>
+    <message>
+        <source>Playing</source>
+        <comment>a sentence of the status</comment>
+        <extracomment>A sentence of the status: play runs.</extracomment>
+        <translation>Идёт игра</translation>
+    </message>
+    <message>
+        <source>Shapes on the balls are shown</source>
+        <extracomment>A sentence of the status.</extracomment>
+        <translation>Фигуры на шарах показаны</translation>
+    </message>
+    <message>
+        <source>Shapes on the balls are hidden</source>
+        <translation>Фигуры на шарах скрыты</translation>
+    </message>
+    <message>
+        <source>Last move: %1</source>
+        <extracomment>%1 tells what the last move did (a sentence of the status).</extracomment>
+        <translation>Последний ход: %1</translation>
+    </message>
+    <message>
+        <source>Last drop: %1</source>
+        <extracomment>%1 lists the balls of the last drop (a sentence of the status).</extracomment>
+        <translation>Последние новые шары: %1</translation>
     </message>
 </context>
 <context>

@@ -258,10 +258,6 @@ def incomplete_entries(ts):
             )
             plural = len(forms) > 1
             for form in forms:
-                # What follows a full stop may be nothing in a language whose full stop takes
-                # no space (。); every other text needs words.
-                if source.isspace() and (not form or form.isspace()):
-                    continue
                 if not form or not form.strip():
                     problems.append(f"{where} has an empty translation")
                 elif placeholders(form) != placeholders(source) and not (

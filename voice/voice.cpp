@@ -245,9 +245,12 @@ void TVoice::Counts(int32_t Free) {
 
 void TVoice::UpdateStatusReport() {
     const TStatusFacts facts = Source.StatusFacts();
+    // Sentences without their full stops: they are joined as an announcement's are, and the last
+    // one takes the language's full stop.
     QStringList parts;
-    //: The status a screen reader reads out: the four numbers the window shows.
-    parts << QCoreApplication::translate("Game", "Score %1, best %2, multiplier x %3, bonus %4.")
+    //: The status a screen reader reads out: the four numbers the window shows. A sentence of
+    //: the status, joined to the next by the full stop between two sentences.
+    parts << QCoreApplication::translate("Game", "Score %1, best %2, multiplier x %3, bonus %4")
                  .arg(facts.Score)
                  .arg(facts.Best)
                  .arg(facts.Koef)
@@ -255,38 +258,42 @@ void TVoice::UpdateStatusReport() {
     QStringList next;
     for (const int32_t colour : facts.Next)
         next << Colour(colour);
-    //: %1 lists the colours of the balls in the preview row.
-    parts << QCoreApplication::translate("Game", "Next balls: %1.")
+    //: %1 lists the colours of the balls in the preview row (a sentence of the status).
+    parts << QCoreApplication::translate("Game", "Next balls: %1")
                  .arg(next.isEmpty() ? QCoreApplication::translate("Game", "none", "no next balls")
                                      : ListOf(next));
-    //: The board's count in the status: "42 balls, 58 free cells."
-    parts << QCoreApplication::translate("Game", "%1.").arg(CountsText(facts.Free));
+    parts << CountsText(facts.Free);
     switch (facts.Play) {
     case TStatusFacts::TPlay::Over:
-        parts << QCoreApplication::translate("Game", "Game over.");
+        //: A sentence of the status: the game has ended.
+        parts << QCoreApplication::translate("Game", "Game over", "a sentence of the status");
         break;
     case TStatusFacts::TPlay::Paused:
-        parts << QCoreApplication::translate("Game", "Paused.");
+        //: A sentence of the status: play stopped by the pause button (or P).
+        parts << QCoreApplication::translate("Game", "Paused", "a sentence of the status");
         break;
     case TStatusFacts::TPlay::HeldByTable:
+        //: A sentence of the status.
         parts << QCoreApplication::translate("Game",
-                                             "Drops held while the Best Ever table is open.");
+                                             "Drops held while the Best Ever table is open");
         break;
     case TStatusFacts::TPlay::Playing:
-        parts << QCoreApplication::translate("Game", "Playing.");
+        //: A sentence of the status: play runs.
+        parts << QCoreApplication::translate("Game", "Playing", "a sentence of the status");
         break;
     }
+    //: A sentence of the status.
     parts << (facts.MarksShown
-                  ? QCoreApplication::translate("Game", "Shapes on the balls are shown.")
-                  : QCoreApplication::translate("Game", "Shapes on the balls are hidden."));
+                  ? QCoreApplication::translate("Game", "Shapes on the balls are shown")
+                  //: A sentence of the status.
+                  : QCoreApplication::translate("Game", "Shapes on the balls are hidden"));
     if (!LastMoveReport.isEmpty())
-        //: %1 tells what the last move did.
-        parts << QCoreApplication::translate("Game", "Last move: %1.").arg(LastMoveReport);
+        //: %1 tells what the last move did (a sentence of the status).
+        parts << QCoreApplication::translate("Game", "Last move: %1").arg(LastMoveReport);
     if (!LastDropReport.isEmpty())
-        //: %1 lists the balls of the last drop.
-        parts << QCoreApplication::translate("Game", "Last drop: %1.")
+        //: %1 lists the balls of the last drop (a sentence of the status).
+        parts << QCoreApplication::translate("Game", "Last drop: %1")
                      .arg(LastDropReport.join(QCoreApplication::translate("Game", "; ")));
-    //: Between two sentences of the status, after the first one's full stop: a space, or
-    //: nothing where the full stop needs none (。).
-    Status.SetText(parts.join(QCoreApplication::translate("Game", " ", "after a full stop")));
+    //: The status's last sentence and its full stop.
+    Status.SetText(QCoreApplication::translate("Game", "%1.").arg(Sentences(parts)));
 }
