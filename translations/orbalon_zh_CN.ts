@@ -537,7 +537,7 @@
     <message>
         <source>. </source>
         <comment>between two sentences</comment>
-        <extracomment>Between two sentences of one announcement (&quot;wine-red to row 3, column 5. 5 wine-red cleared, 10 points&quot;): the language&apos;s full stop and what follows it.</extracomment>
+        <extracomment>Between two sentences of one announcement (&quot;wine-red to row 3, column 5. 5 wine-red cleared, 10 points&quot;) or of the status: the language&apos;s full stop and what follows it.</extracomment>
         <translation>。</translation>
     </message>
     <message>
@@ -580,6 +580,7 @@
     </message>
     <message>
         <source>Shapes on the balls are hidden</source>
+        <extracomment>A sentence of the status.</extracomment>
         <translation>已隐藏球上的形状</translation>
     </message>
     <message>

@@ -35,7 +35,7 @@ QString ListOf(const QStringList &Items) {
 
 QString Sentences(const QStringList &Told) {
     //: Between two sentences of one announcement ("wine-red to row 3, column 5. 5 wine-red
-    //: cleared, 10 points"): the language's full stop and what follows it.
+    //: cleared, 10 points") or of the status: the language's full stop and what follows it.
     return Told.join(QCoreApplication::translate("Game", ". ", "between two sentences"));
 }
 } // namespace
@@ -282,11 +282,12 @@ void TVoice::UpdateStatusReport() {
         parts << QCoreApplication::translate("Game", "Playing", "a sentence of the status");
         break;
     }
-    //: A sentence of the status.
-    parts << (facts.MarksShown
-                  ? QCoreApplication::translate("Game", "Shapes on the balls are shown")
-                  //: A sentence of the status.
-                  : QCoreApplication::translate("Game", "Shapes on the balls are hidden"));
+    if (facts.MarksShown)
+        //: A sentence of the status.
+        parts << QCoreApplication::translate("Game", "Shapes on the balls are shown");
+    else
+        //: A sentence of the status.
+        parts << QCoreApplication::translate("Game", "Shapes on the balls are hidden");
     if (!LastMoveReport.isEmpty())
         //: %1 tells what the last move did (a sentence of the status).
         parts << QCoreApplication::translate("Game", "Last move: %1").arg(LastMoveReport);
