@@ -228,13 +228,9 @@
         <translation>%1: فارغة</translation>
     </message>
     <message>
-        <source>%1: %2, selected</source>
-        <extracomment>What a screen reader says of a cell; %1 is the cell&apos;s place, %2 the ball on it.</extracomment>
-        <translation>%1: %2، محددة</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <comment>a cell and its ball</comment>
+        <extracomment>What a screen reader says of a cell; %1 is the cell&apos;s place, %2 the ball on it.</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
@@ -273,18 +269,6 @@
             <numerusform>أُزيل خط من %n كرة</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>line of %n %1 balls cleared</source>
-        <extracomment>%n balls of the colour %1 vanished from the board.</extracomment>
-        <translation>
-            <numerusform>أُزيل خط من %n كرة: %1</numerusform>
-            <numerusform>أُزيل خط من كرة واحدة: %1</numerusform>
-            <numerusform>أُزيل خط من كرتين: %1</numerusform>
-            <numerusform>أُزيل خط من %n كرات: %1</numerusform>
-            <numerusform>أُزيل خط من %n كرة: %1</numerusform>
-            <numerusform>أُزيل خط من %n كرة: %1</numerusform>
-        </translation>
-    </message>
     <message>
         <source>%1, walled off</source>
         <extracomment>A free cell that the selected ball cannot reach: &quot;row 4, column 5: empty, walled off&quot;.</extracomment>
@@ -297,6 +281,7 @@
     </message>
     <message>
         <source>%1 selected</source>
+        <extracomment>A ball selected; %1 is the ball (&quot;red ball&quot;): &quot;selected&quot; agrees with the ball.</extracomment>
         <translation>%1 محددة</translation>
     </message>
     <message>
@@ -309,9 +294,130 @@
         <translation>أُلغي التحديد</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <extracomment>A line cleared: how many balls of which colour (&quot;5 orange&quot;).</extracomment>
-        <translation>%1 %2</translation>
+        <source>%1: %2, selected</source>
+        <comment>the ball selected</comment>
+        <extracomment>What a screen reader says of the selected cell; %1 is the cell&apos;s place, %2 the ball on it (&quot;red ball&quot;). &quot;selected&quot; agrees with the ball (%2), not with the cell.</extracomment>
+        <translation>%1: %2، محددة</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n orange</source>
+        <extracomment>A cleared line of %n orange balls, in a list (&quot;5 orange&quot;). The colour agrees with the count: name the balls if your language needs them, or say &quot;orange: 5&quot;.</extracomment>
+        <translation>
+            <numerusform>%n كرة برتقالية</numerusform>
+            <numerusform>كرة برتقالية واحدة</numerusform>
+            <numerusform>كرتان برتقاليتان</numerusform>
+            <numerusform>%n كرات برتقالية</numerusform>
+            <numerusform>%n كرة برتقالية</numerusform>
+            <numerusform>%n كرة برتقالية</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n olive</source>
+        <extracomment>A cleared line of %n olive balls, in a list (&quot;5 olive&quot;). The colour agrees with the count: name the balls if your language needs them, or say &quot;olive: 5&quot;.</extracomment>
+        <translation>
+            <numerusform>%n كرة زيتونية</numerusform>
+            <numerusform>كرة زيتونية واحدة</numerusform>
+            <numerusform>كرتان زيتونيتان</numerusform>
+            <numerusform>%n كرات زيتونية</numerusform>
+            <numerusform>%n كرة زيتونية</numerusform>
+            <numerusform>%n كرة زيتونية</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n red</source>
+        <extracomment>A cleared line of %n red balls, in a list (&quot;5 red&quot;). The colour agrees with the count: name the balls if your language needs them, or say &quot;red: 5&quot;.</extracomment>
+        <translation>
+            <numerusform>%n كرة حمراء</numerusform>
+            <numerusform>كرة حمراء واحدة</numerusform>
+            <numerusform>كرتان حمراوان</numerusform>
+            <numerusform>%n كرات حمراء</numerusform>
+            <numerusform>%n كرة حمراء</numerusform>
+            <numerusform>%n كرة حمراء</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wine-red</source>
+        <extracomment>A cleared line of %n wine-red balls, in a list (&quot;5 wine-red&quot;). The colour agrees with the count: name the balls if your language needs them, or say &quot;wine-red: 5&quot;.</extracomment>
+        <translation>
+            <numerusform>%n كرة خمرية</numerusform>
+            <numerusform>كرة خمرية واحدة</numerusform>
+            <numerusform>كرتان خمريتان</numerusform>
+            <numerusform>%n كرات خمرية</numerusform>
+            <numerusform>%n كرة خمرية</numerusform>
+            <numerusform>%n كرة خمرية</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n violet</source>
+        <extracomment>A cleared line of %n violet balls, in a list (&quot;5 violet&quot;). The colour agrees with the count: name the balls if your language needs them, or say &quot;violet: 5&quot;.</extracomment>
+        <translation>
+            <numerusform>%n كرة بنفسجية</numerusform>
+            <numerusform>كرة بنفسجية واحدة</numerusform>
+            <numerusform>كرتان بنفسجيتان</numerusform>
+            <numerusform>%n كرات بنفسجية</numerusform>
+            <numerusform>%n كرة بنفسجية</numerusform>
+            <numerusform>%n كرة بنفسجية</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>line of %n orange balls cleared</source>
+        <extracomment>What the status tells of a line of %n orange balls cleared.</extracomment>
+        <translation>
+            <numerusform>أُزيل خط من %n كرة برتقالية</numerusform>
+            <numerusform>أُزيل خط من كرة برتقالية واحدة</numerusform>
+            <numerusform>أُزيل خط من كرتين برتقاليتين</numerusform>
+            <numerusform>أُزيل خط من %n كرات برتقالية</numerusform>
+            <numerusform>أُزيل خط من %n كرة برتقالية</numerusform>
+            <numerusform>أُزيل خط من %n كرة برتقالية</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>line of %n olive balls cleared</source>
+        <extracomment>What the status tells of a line of %n olive balls cleared.</extracomment>
+        <translation>
+            <numerusform>أُزيل خط من %n كرة زيتونية</numerusform>
+            <numerusform>أُزيل خط من كرة زيتونية واحدة</numerusform>
+            <numerusform>أُزيل خط من كرتين زيتونيتين</numerusform>
+            <numerusform>أُزيل خط من %n كرات زيتونية</numerusform>
+            <numerusform>أُزيل خط من %n كرة زيتونية</numerusform>
+            <numerusform>أُزيل خط من %n كرة زيتونية</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>line of %n red balls cleared</source>
+        <extracomment>What the status tells of a line of %n red balls cleared.</extracomment>
+        <translation>
+            <numerusform>أُزيل خط من %n كرة حمراء</numerusform>
+            <numerusform>أُزيل خط من كرة حمراء واحدة</numerusform>
+            <numerusform>أُزيل خط من كرتين حمراوين</numerusform>
+            <numerusform>أُزيل خط من %n كرات حمراء</numerusform>
+            <numerusform>أُزيل خط من %n كرة حمراء</numerusform>
+            <numerusform>أُزيل خط من %n كرة حمراء</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>line of %n wine-red balls cleared</source>
+        <extracomment>What the status tells of a line of %n wine-red balls cleared.</extracomment>
+        <translation>
+            <numerusform>أُزيل خط من %n كرة خمرية</numerusform>
+            <numerusform>أُزيل خط من كرة خمرية واحدة</numerusform>
+            <numerusform>أُزيل خط من كرتين خمريتين</numerusform>
+            <numerusform>أُزيل خط من %n كرات خمرية</numerusform>
+            <numerusform>أُزيل خط من %n كرة خمرية</numerusform>
+            <numerusform>أُزيل خط من %n كرة خمرية</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>line of %n violet balls cleared</source>
+        <extracomment>What the status tells of a line of %n violet balls cleared.</extracomment>
+        <translation>
+            <numerusform>أُزيل خط من %n كرة بنفسجية</numerusform>
+            <numerusform>أُزيل خط من كرة بنفسجية واحدة</numerusform>
+            <numerusform>أُزيل خط من كرتين بنفسجيتين</numerusform>
+            <numerusform>أُزيل خط من %n كرات بنفسجية</numerusform>
+            <numerusform>أُزيل خط من %n كرة بنفسجية</numerusform>
+            <numerusform>أُزيل خط من %n كرة بنفسجية</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -375,57 +481,23 @@
         <translation>المكافأة %1</translation>
     </message>
     <message>
-        <source>Score %1, best %2, multiplier x %3, bonus %4.</source>
-        <extracomment>The status a screen reader reads out: the four numbers the window shows.</extracomment>
-        <translation>النقاط %1، الأفضل %2، المضاعف x %3، المكافأة %4.</translation>
-    </message>
-    <message>
-        <source>Next balls: %1.</source>
-        <extracomment>%1 lists the colours of the balls in the preview row.</extracomment>
-        <translation>الكرات التالية: %1.</translation>
-    </message>
-    <message>
         <source>none</source>
         <comment>no next balls</comment>
         <translation>لا شيء</translation>
     </message>
     <message>
         <source>, </source>
+        <extracomment>Between two items of a list said aloud: the colours of the preview row, the balls of a drop, the lines cleared, the cells of a row or column read out.</extracomment>
         <translation>، </translation>
     </message>
     <message>
-        <source>Game over.</source>
-        <translation>انتهت اللعبة.</translation>
-    </message>
-    <message>
-        <source>Paused.</source>
-        <translation>اللعبة متوقفة مؤقتًا.</translation>
-    </message>
-    <message>
-        <source>Drops held while the Best Ever table is open.</source>
-        <translation>لا تسقط كرات جديدة ما دام جدول أفضل النتائج مفتوحًا.</translation>
-    </message>
-    <message>
-        <source>Playing.</source>
-        <translation>اللعب جارٍ.</translation>
-    </message>
-    <message>
-        <source>Last move: %1.</source>
-        <extracomment>%1 tells what the last move did.</extracomment>
-        <translation>آخر نقلة: %1.</translation>
-    </message>
-    <message>
-        <source>Last drop: %1.</source>
-        <extracomment>%1 lists the balls of the last drop.</extracomment>
-        <translation>آخر سقوط: %1.</translation>
-    </message>
-    <message>
         <source>; </source>
+        <extracomment>Between two things the status tells of the last move, or of one ball of the last drop, and between the balls of the last drop.</extracomment>
         <translation>؛ </translation>
     </message>
     <message>
         <source>%1 cleared</source>
-        <extracomment>Lines of balls that a drop completed, cleared without points: &quot;5 red&quot;.</extracomment>
+        <extracomment>Lines of balls that a drop completed, cleared without points: &quot;5 red, 5 olive&quot; (each line a text of its own, &quot;%n red&quot; and the like).</extracomment>
         <translation>أُزيل %1</translation>
     </message>
     <message>
@@ -450,7 +522,7 @@
     </message>
     <message numerus="yes">
         <source>%1 cleared, %n point(s)</source>
-        <extracomment>Lines a move cleared (&quot;5 orange, 5 orange&quot;) and the points the move brought.</extracomment>
+        <extracomment>Lines a move cleared (&quot;5 orange, 5 orange&quot;, each line a text of its own, &quot;%n orange&quot; and the like) and the points the move brought.</extracomment>
         <translation>
             <numerusform>أُزيل %1، %n نقطة</numerusform>
             <numerusform>أُزيل %1، نقطة واحدة</numerusform>
@@ -516,16 +588,8 @@
     </message>
     <message>
         <source>%1.</source>
-        <extracomment>The board&apos;s count in the status: &quot;42 balls, 58 free cells.&quot;</extracomment>
+        <extracomment>The status&apos;s last sentence and its full stop.</extracomment>
         <translation>%1.</translation>
-    </message>
-    <message>
-        <source>Shapes on the balls are shown.</source>
-        <translation>الأشكال على الكرات ظاهرة.</translation>
-    </message>
-    <message>
-        <source>Shapes on the balls are hidden.</source>
-        <translation>الأشكال على الكرات مخفية.</translation>
     </message>
     <message>
         <source>board %1 percent full</source>
@@ -564,6 +628,65 @@
             <numerusform>%n كرة</numerusform>
             <numerusform>%n كرة</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>. </source>
+        <comment>between two sentences</comment>
+        <extracomment>Between two sentences of one announcement (&quot;wine-red to row 3, column 5. 5 wine-red cleared, 10 points&quot;) or of the status: the language&apos;s full stop and what follows it.</extracomment>
+        <translation>. </translation>
+    </message>
+    <message>
+        <source>Score %1, best %2, multiplier x %3, bonus %4</source>
+        <extracomment>The status a screen reader reads out: the four numbers the window shows. A sentence of the status, joined to the next by the full stop between two sentences.</extracomment>
+        <translation>النقاط %1، الأفضل %2، المضاعف x %3، المكافأة %4</translation>
+    </message>
+    <message>
+        <source>Next balls: %1</source>
+        <extracomment>%1 lists the colours of the balls in the preview row (a sentence of the status).</extracomment>
+        <translation>الكرات التالية: %1</translation>
+    </message>
+    <message>
+        <source>Game over</source>
+        <comment>a sentence of the status</comment>
+        <extracomment>A sentence of the status: the game has ended.</extracomment>
+        <translation>انتهت اللعبة</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <comment>a sentence of the status</comment>
+        <extracomment>A sentence of the status: play stopped by the pause button (or P).</extracomment>
+        <translation>اللعبة متوقفة مؤقتًا</translation>
+    </message>
+    <message>
+        <source>Drops held while the Best Ever table is open</source>
+        <extracomment>A sentence of the status.</extracomment>
+        <translation>لا تسقط كرات جديدة ما دام جدول أفضل النتائج مفتوحًا</translation>
+    </message>
+    <message>
+        <source>Playing</source>
+        <comment>a sentence of the status</comment>
+        <extracomment>A sentence of the status: play runs.</extracomment>
+        <translation>اللعب جارٍ</translation>
+    </message>
+    <message>
+        <source>Shapes on the balls are shown</source>
+        <extracomment>A sentence of the status.</extracomment>
+        <translation>الأشكال على الكرات ظاهرة</translation>
+    </message>
+    <message>
+        <source>Shapes on the balls are hidden</source>
+        <extracomment>A sentence of the status.</extracomment>
+        <translation>الأشكال على الكرات مخفية</translation>
+    </message>
+    <message>
+        <source>Last move: %1</source>
+        <extracomment>%1 tells what the last move did (a sentence of the status).</extracomment>
+        <translation>آخر نقلة: %1</translation>
+    </message>
+    <message>
+        <source>Last drop: %1</source>
+        <extracomment>%1 lists the balls of the last drop (a sentence of the status).</extracomment>
+        <translation>آخر سقوط: %1</translation>
     </message>
 </context>
 <context>

@@ -37,11 +37,83 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>line of %n %1 balls cleared</source>
-        <extracomment>%n balls of the colour %1 vanished from the board.</extracomment>
+        <source>%n orange</source>
+        <extracomment>A cleared line of %n orange balls, in a list (&quot;5 orange&quot;). The colour agrees with the count: name the balls if your language needs them, or say &quot;orange: 5&quot;.</extracomment>
         <translation>
-            <numerusform>line of %n %1 balls cleared</numerusform>
-            <numerusform>line of %n %1 balls cleared</numerusform>
+            <numerusform>%n orange</numerusform>
+            <numerusform>%n orange</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n olive</source>
+        <extracomment>A cleared line of %n olive balls, in a list (&quot;5 olive&quot;). The colour agrees with the count: name the balls if your language needs them, or say &quot;olive: 5&quot;.</extracomment>
+        <translation>
+            <numerusform>%n olive</numerusform>
+            <numerusform>%n olive</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n red</source>
+        <extracomment>A cleared line of %n red balls, in a list (&quot;5 red&quot;). The colour agrees with the count: name the balls if your language needs them, or say &quot;red: 5&quot;.</extracomment>
+        <translation>
+            <numerusform>%n red</numerusform>
+            <numerusform>%n red</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wine-red</source>
+        <extracomment>A cleared line of %n wine-red balls, in a list (&quot;5 wine-red&quot;). The colour agrees with the count: name the balls if your language needs them, or say &quot;wine-red: 5&quot;.</extracomment>
+        <translation>
+            <numerusform>%n wine-red</numerusform>
+            <numerusform>%n wine-red</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n violet</source>
+        <extracomment>A cleared line of %n violet balls, in a list (&quot;5 violet&quot;). The colour agrees with the count: name the balls if your language needs them, or say &quot;violet: 5&quot;.</extracomment>
+        <translation>
+            <numerusform>%n violet</numerusform>
+            <numerusform>%n violet</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>line of %n orange balls cleared</source>
+        <extracomment>What the status tells of a line of %n orange balls cleared.</extracomment>
+        <translation>
+            <numerusform>line of %n orange ball cleared</numerusform>
+            <numerusform>line of %n orange balls cleared</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>line of %n olive balls cleared</source>
+        <extracomment>What the status tells of a line of %n olive balls cleared.</extracomment>
+        <translation>
+            <numerusform>line of %n olive ball cleared</numerusform>
+            <numerusform>line of %n olive balls cleared</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>line of %n red balls cleared</source>
+        <extracomment>What the status tells of a line of %n red balls cleared.</extracomment>
+        <translation>
+            <numerusform>line of %n red ball cleared</numerusform>
+            <numerusform>line of %n red balls cleared</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>line of %n wine-red balls cleared</source>
+        <extracomment>What the status tells of a line of %n wine-red balls cleared.</extracomment>
+        <translation>
+            <numerusform>line of %n wine-red ball cleared</numerusform>
+            <numerusform>line of %n wine-red balls cleared</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>line of %n violet balls cleared</source>
+        <extracomment>What the status tells of a line of %n violet balls cleared.</extracomment>
+        <translation>
+            <numerusform>line of %n violet ball cleared</numerusform>
+            <numerusform>line of %n violet balls cleared</numerusform>
         </translation>
     </message>
 </context>
@@ -49,7 +121,7 @@
     <name>Game</name>
     <message numerus="yes">
         <source>%1 cleared, %n point(s)</source>
-        <extracomment>Lines a move cleared (&quot;5 orange, 5 orange&quot;) and the points the move brought.</extracomment>
+        <extracomment>Lines a move cleared (&quot;5 orange, 5 orange&quot;, each line a text of its own, &quot;%n orange&quot; and the like) and the points the move brought.</extracomment>
         <translation>
             <numerusform>%1 cleared, %n point</numerusform>
             <numerusform>%1 cleared, %n points</numerusform>

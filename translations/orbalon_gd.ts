@@ -222,13 +222,9 @@
         <translation>%1: falamh</translation>
     </message>
     <message>
-        <source>%1: %2, selected</source>
-        <extracomment>What a screen reader says of a cell; %1 is the cell&apos;s place, %2 the ball on it.</extracomment>
-        <translation>%1: %2, air a taghadh</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <comment>a cell and its ball</comment>
+        <extracomment>What a screen reader says of a cell; %1 is the cell&apos;s place, %2 the ball on it.</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
@@ -265,16 +261,6 @@
             <numerusform>loidhne de %n ball air a glanadh</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>line of %n %1 balls cleared</source>
-        <extracomment>%n balls of the colour %1 vanished from the board.</extracomment>
-        <translation>
-            <numerusform>loidhne de %n bhall air a glanadh: %1</numerusform>
-            <numerusform>loidhne de %n bhall air a glanadh: %1</numerusform>
-            <numerusform>loidhne de %n buill air a glanadh: %1</numerusform>
-            <numerusform>loidhne de %n ball air a glanadh: %1</numerusform>
-        </translation>
-    </message>
     <message>
         <source>%1, walled off</source>
         <extracomment>A free cell that the selected ball cannot reach: &quot;row 4, column 5: empty, walled off&quot;.</extracomment>
@@ -287,6 +273,7 @@
     </message>
     <message>
         <source>%1 selected</source>
+        <extracomment>A ball selected; %1 is the ball (&quot;red ball&quot;): &quot;selected&quot; agrees with the ball.</extracomment>
         <translation>%1 air a thaghadh</translation>
     </message>
     <message>
@@ -299,9 +286,110 @@
         <translation>gun taghadh</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <extracomment>A line cleared: how many balls of which colour (&quot;5 orange&quot;).</extracomment>
-        <translation>%1 %2</translation>
+        <source>%1: %2, selected</source>
+        <comment>the ball selected</comment>
+        <extracomment>What a screen reader says of the selected cell; %1 is the cell&apos;s place, %2 the ball on it (&quot;red ball&quot;). &quot;selected&quot; agrees with the ball (%2), not with the cell.</extracomment>
+        <translation>%1: %2, air a thaghadh</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n orange</source>
+        <extracomment>A cleared line of %n orange balls, in a list (&quot;5 orange&quot;). The colour agrees with the count: name the balls if your language needs them, or say &quot;orange: 5&quot;.</extracomment>
+        <translation>
+            <numerusform>%n bhall orains</numerusform>
+            <numerusform>%n bhall orains</numerusform>
+            <numerusform>%n buill orains</numerusform>
+            <numerusform>%n ball orains</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n olive</source>
+        <extracomment>A cleared line of %n olive balls, in a list (&quot;5 olive&quot;). The colour agrees with the count: name the balls if your language needs them, or say &quot;olive: 5&quot;.</extracomment>
+        <translation>
+            <numerusform>%n bhall uaine-odhar</numerusform>
+            <numerusform>%n bhall uaine-odhar</numerusform>
+            <numerusform>%n buill uaine-odhar</numerusform>
+            <numerusform>%n ball uaine-odhar</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n red</source>
+        <extracomment>A cleared line of %n red balls, in a list (&quot;5 red&quot;). The colour agrees with the count: name the balls if your language needs them, or say &quot;red: 5&quot;.</extracomment>
+        <translation>
+            <numerusform>%n bhall dearg</numerusform>
+            <numerusform>%n bhall dhearg</numerusform>
+            <numerusform>%n buill dhearga</numerusform>
+            <numerusform>%n ball dearg</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wine-red</source>
+        <extracomment>A cleared line of %n wine-red balls, in a list (&quot;5 wine-red&quot;). The colour agrees with the count: name the balls if your language needs them, or say &quot;wine-red: 5&quot;.</extracomment>
+        <translation>
+            <numerusform>%n bhall fìon-dhearg</numerusform>
+            <numerusform>%n bhall fìon-dhearg</numerusform>
+            <numerusform>%n buill fìon-dhearga</numerusform>
+            <numerusform>%n ball fìon-dhearg</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n violet</source>
+        <extracomment>A cleared line of %n violet balls, in a list (&quot;5 violet&quot;). The colour agrees with the count: name the balls if your language needs them, or say &quot;violet: 5&quot;.</extracomment>
+        <translation>
+            <numerusform>%n bhall purpaidh</numerusform>
+            <numerusform>%n bhall phurpaidh</numerusform>
+            <numerusform>%n buill phurpaidh</numerusform>
+            <numerusform>%n ball purpaidh</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>line of %n orange balls cleared</source>
+        <extracomment>What the status tells of a line of %n orange balls cleared.</extracomment>
+        <translation>
+            <numerusform>loidhne de %n bhall orains air a glanadh</numerusform>
+            <numerusform>loidhne de %n bhall orains air a glanadh</numerusform>
+            <numerusform>loidhne de %n buill orains air a glanadh</numerusform>
+            <numerusform>loidhne de %n ball orains air a glanadh</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>line of %n olive balls cleared</source>
+        <extracomment>What the status tells of a line of %n olive balls cleared.</extracomment>
+        <translation>
+            <numerusform>loidhne de %n bhall uaine-odhar air a glanadh</numerusform>
+            <numerusform>loidhne de %n bhall uaine-odhar air a glanadh</numerusform>
+            <numerusform>loidhne de %n buill uaine-odhar air a glanadh</numerusform>
+            <numerusform>loidhne de %n ball uaine-odhar air a glanadh</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>line of %n red balls cleared</source>
+        <extracomment>What the status tells of a line of %n red balls cleared.</extracomment>
+        <translation>
+            <numerusform>loidhne de %n bhall dearg air a glanadh</numerusform>
+            <numerusform>loidhne de %n bhall dhearg air a glanadh</numerusform>
+            <numerusform>loidhne de %n buill dhearga air a glanadh</numerusform>
+            <numerusform>loidhne de %n ball dearg air a glanadh</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>line of %n wine-red balls cleared</source>
+        <extracomment>What the status tells of a line of %n wine-red balls cleared.</extracomment>
+        <translation>
+            <numerusform>loidhne de %n bhall fìon-dhearg air a glanadh</numerusform>
+            <numerusform>loidhne de %n bhall fìon-dhearg air a glanadh</numerusform>
+            <numerusform>loidhne de %n buill fìon-dhearga air a glanadh</numerusform>
+            <numerusform>loidhne de %n ball fìon-dhearg air a glanadh</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>line of %n violet balls cleared</source>
+        <extracomment>What the status tells of a line of %n violet balls cleared.</extracomment>
+        <translation>
+            <numerusform>loidhne de %n bhall purpaidh air a glanadh</numerusform>
+            <numerusform>loidhne de %n bhall phurpaidh air a glanadh</numerusform>
+            <numerusform>loidhne de %n buill phurpaidh air a glanadh</numerusform>
+            <numerusform>loidhne de %n ball purpaidh air a glanadh</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -365,57 +453,23 @@
         <translation>Bònas %1</translation>
     </message>
     <message>
-        <source>Score %1, best %2, multiplier x %3, bonus %4.</source>
-        <extracomment>The status a screen reader reads out: the four numbers the window shows.</extracomment>
-        <translation>Sgòr %1, àrd-sgòr %2, iomadaichear x %3, bònas %4.</translation>
-    </message>
-    <message>
-        <source>Next balls: %1.</source>
-        <extracomment>%1 lists the colours of the balls in the preview row.</extracomment>
-        <translation>Na h-ath bhuill: %1.</translation>
-    </message>
-    <message>
         <source>none</source>
         <comment>no next balls</comment>
         <translation>chan eil gin</translation>
     </message>
     <message>
         <source>, </source>
+        <extracomment>Between two items of a list said aloud: the colours of the preview row, the balls of a drop, the lines cleared, the cells of a row or column read out.</extracomment>
         <translation>, </translation>
     </message>
     <message>
-        <source>Game over.</source>
-        <translation>Tha an geama seachad.</translation>
-    </message>
-    <message>
-        <source>Paused.</source>
-        <translation>Na stad.</translation>
-    </message>
-    <message>
-        <source>Drops held while the Best Ever table is open.</source>
-        <translation>Cha tuit buill ùra fhad ’s a tha clàr nan sgòran àrda fosgailte.</translation>
-    </message>
-    <message>
-        <source>Playing.</source>
-        <translation>A’ cluich.</translation>
-    </message>
-    <message>
-        <source>Last move: %1.</source>
-        <extracomment>%1 tells what the last move did.</extracomment>
-        <translation>An gluasad mu dheireadh: %1.</translation>
-    </message>
-    <message>
-        <source>Last drop: %1.</source>
-        <extracomment>%1 lists the balls of the last drop.</extracomment>
-        <translation>An tuiteam mu dheireadh: %1.</translation>
-    </message>
-    <message>
         <source>; </source>
+        <extracomment>Between two things the status tells of the last move, or of one ball of the last drop, and between the balls of the last drop.</extracomment>
         <translation>; </translation>
     </message>
     <message>
         <source>%1 cleared</source>
-        <extracomment>Lines of balls that a drop completed, cleared without points: &quot;5 red&quot;.</extracomment>
+        <extracomment>Lines of balls that a drop completed, cleared without points: &quot;5 red, 5 olive&quot; (each line a text of its own, &quot;%n red&quot; and the like).</extracomment>
         <translation>%1 air an glanadh</translation>
     </message>
     <message>
@@ -440,7 +494,7 @@
     </message>
     <message numerus="yes">
         <source>%1 cleared, %n point(s)</source>
-        <extracomment>Lines a move cleared (&quot;5 orange, 5 orange&quot;) and the points the move brought.</extracomment>
+        <extracomment>Lines a move cleared (&quot;5 orange, 5 orange&quot;, each line a text of its own, &quot;%n orange&quot; and the like) and the points the move brought.</extracomment>
         <translation>
             <numerusform>%1 air an glanadh, %n phuing</numerusform>
             <numerusform>%1 air an glanadh, %n phuing</numerusform>
@@ -500,16 +554,8 @@
     </message>
     <message>
         <source>%1.</source>
-        <extracomment>The board&apos;s count in the status: &quot;42 balls, 58 free cells.&quot;</extracomment>
+        <extracomment>The status&apos;s last sentence and its full stop.</extracomment>
         <translation>%1.</translation>
-    </message>
-    <message>
-        <source>Shapes on the balls are shown.</source>
-        <translation>Tha na cumaidhean air na buill rim faicinn.</translation>
-    </message>
-    <message>
-        <source>Shapes on the balls are hidden.</source>
-        <translation>Tha na cumaidhean air na buill falaichte.</translation>
     </message>
     <message>
         <source>board %1 percent full</source>
@@ -544,6 +590,65 @@
             <numerusform>%n buill</numerusform>
             <numerusform>%n ball</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>. </source>
+        <comment>between two sentences</comment>
+        <extracomment>Between two sentences of one announcement (&quot;wine-red to row 3, column 5. 5 wine-red cleared, 10 points&quot;) or of the status: the language&apos;s full stop and what follows it.</extracomment>
+        <translation>. </translation>
+    </message>
+    <message>
+        <source>Score %1, best %2, multiplier x %3, bonus %4</source>
+        <extracomment>The status a screen reader reads out: the four numbers the window shows. A sentence of the status, joined to the next by the full stop between two sentences.</extracomment>
+        <translation>Sgòr %1, àrd-sgòr %2, iomadaichear x %3, bònas %4</translation>
+    </message>
+    <message>
+        <source>Next balls: %1</source>
+        <extracomment>%1 lists the colours of the balls in the preview row (a sentence of the status).</extracomment>
+        <translation>Na h-ath bhuill: %1</translation>
+    </message>
+    <message>
+        <source>Game over</source>
+        <comment>a sentence of the status</comment>
+        <extracomment>A sentence of the status: the game has ended.</extracomment>
+        <translation>Tha an geama seachad</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <comment>a sentence of the status</comment>
+        <extracomment>A sentence of the status: play stopped by the pause button (or P).</extracomment>
+        <translation>Na stad</translation>
+    </message>
+    <message>
+        <source>Drops held while the Best Ever table is open</source>
+        <extracomment>A sentence of the status.</extracomment>
+        <translation>Cha tuit buill ùra fhad ’s a tha clàr nan sgòran àrda fosgailte</translation>
+    </message>
+    <message>
+        <source>Playing</source>
+        <comment>a sentence of the status</comment>
+        <extracomment>A sentence of the status: play runs.</extracomment>
+        <translation>A’ cluich</translation>
+    </message>
+    <message>
+        <source>Shapes on the balls are shown</source>
+        <extracomment>A sentence of the status.</extracomment>
+        <translation>Tha na cumaidhean air na buill rim faicinn</translation>
+    </message>
+    <message>
+        <source>Shapes on the balls are hidden</source>
+        <extracomment>A sentence of the status.</extracomment>
+        <translation>Tha na cumaidhean air na buill falaichte</translation>
+    </message>
+    <message>
+        <source>Last move: %1</source>
+        <extracomment>%1 tells what the last move did (a sentence of the status).</extracomment>
+        <translation>An gluasad mu dheireadh: %1</translation>
+    </message>
+    <message>
+        <source>Last drop: %1</source>
+        <extracomment>%1 lists the balls of the last drop (a sentence of the status).</extracomment>
+        <translation>An tuiteam mu dheireadh: %1</translation>
     </message>
 </context>
 <context>

@@ -216,13 +216,9 @@
         <translation>%1: vazia</translation>
     </message>
     <message>
-        <source>%1: %2, selected</source>
-        <extracomment>What a screen reader says of a cell; %1 is the cell&apos;s place, %2 the ball on it.</extracomment>
-        <translation>%1: %2, selecionada</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <comment>a cell and its ball</comment>
+        <extracomment>What a screen reader says of a cell; %1 is the cell&apos;s place, %2 the ball on it.</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
@@ -257,14 +253,6 @@
             <numerusform>sequência de %n bolas removida</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>line of %n %1 balls cleared</source>
-        <extracomment>%n balls of the colour %1 vanished from the board.</extracomment>
-        <translation>
-            <numerusform>sequência de %n bola removida: %1</numerusform>
-            <numerusform>sequência de %n bolas removida: %1</numerusform>
-        </translation>
-    </message>
     <message>
         <source>%1, walled off</source>
         <extracomment>A free cell that the selected ball cannot reach: &quot;row 4, column 5: empty, walled off&quot;.</extracomment>
@@ -277,6 +265,7 @@
     </message>
     <message>
         <source>%1 selected</source>
+        <extracomment>A ball selected; %1 is the ball (&quot;red ball&quot;): &quot;selected&quot; agrees with the ball.</extracomment>
         <translation>%1 selecionada</translation>
     </message>
     <message>
@@ -289,9 +278,90 @@
         <translation>seleção desfeita</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <extracomment>A line cleared: how many balls of which colour (&quot;5 orange&quot;).</extracomment>
-        <translation>%1 %2</translation>
+        <source>%1: %2, selected</source>
+        <comment>the ball selected</comment>
+        <extracomment>What a screen reader says of the selected cell; %1 is the cell&apos;s place, %2 the ball on it (&quot;red ball&quot;). &quot;selected&quot; agrees with the ball (%2), not with the cell.</extracomment>
+        <translation>%1: %2, selecionada</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n orange</source>
+        <extracomment>A cleared line of %n orange balls, in a list (&quot;5 orange&quot;). The colour agrees with the count: name the balls if your language needs them, or say &quot;orange: 5&quot;.</extracomment>
+        <translation>
+            <numerusform>%n bola laranja</numerusform>
+            <numerusform>%n bolas laranja</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n olive</source>
+        <extracomment>A cleared line of %n olive balls, in a list (&quot;5 olive&quot;). The colour agrees with the count: name the balls if your language needs them, or say &quot;olive: 5&quot;.</extracomment>
+        <translation>
+            <numerusform>%n bola verde-oliva</numerusform>
+            <numerusform>%n bolas verde-oliva</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n red</source>
+        <extracomment>A cleared line of %n red balls, in a list (&quot;5 red&quot;). The colour agrees with the count: name the balls if your language needs them, or say &quot;red: 5&quot;.</extracomment>
+        <translation>
+            <numerusform>%n bola vermelha</numerusform>
+            <numerusform>%n bolas vermelhas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wine-red</source>
+        <extracomment>A cleared line of %n wine-red balls, in a list (&quot;5 wine-red&quot;). The colour agrees with the count: name the balls if your language needs them, or say &quot;wine-red: 5&quot;.</extracomment>
+        <translation>
+            <numerusform>%n bola vinho</numerusform>
+            <numerusform>%n bolas vinho</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n violet</source>
+        <extracomment>A cleared line of %n violet balls, in a list (&quot;5 violet&quot;). The colour agrees with the count: name the balls if your language needs them, or say &quot;violet: 5&quot;.</extracomment>
+        <translation>
+            <numerusform>%n bola violeta</numerusform>
+            <numerusform>%n bolas violeta</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>line of %n orange balls cleared</source>
+        <extracomment>What the status tells of a line of %n orange balls cleared.</extracomment>
+        <translation>
+            <numerusform>sequência de %n bola laranja removida</numerusform>
+            <numerusform>sequência de %n bolas laranja removida</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>line of %n olive balls cleared</source>
+        <extracomment>What the status tells of a line of %n olive balls cleared.</extracomment>
+        <translation>
+            <numerusform>sequência de %n bola verde-oliva removida</numerusform>
+            <numerusform>sequência de %n bolas verde-oliva removida</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>line of %n red balls cleared</source>
+        <extracomment>What the status tells of a line of %n red balls cleared.</extracomment>
+        <translation>
+            <numerusform>sequência de %n bola vermelha removida</numerusform>
+            <numerusform>sequência de %n bolas vermelhas removida</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>line of %n wine-red balls cleared</source>
+        <extracomment>What the status tells of a line of %n wine-red balls cleared.</extracomment>
+        <translation>
+            <numerusform>sequência de %n bola vinho removida</numerusform>
+            <numerusform>sequência de %n bolas vinho removida</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>line of %n violet balls cleared</source>
+        <extracomment>What the status tells of a line of %n violet balls cleared.</extracomment>
+        <translation>
+            <numerusform>sequência de %n bola violeta removida</numerusform>
+            <numerusform>sequência de %n bolas violeta removida</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -355,57 +425,23 @@
         <translation>Bônus %1</translation>
     </message>
     <message>
-        <source>Score %1, best %2, multiplier x %3, bonus %4.</source>
-        <extracomment>The status a screen reader reads out: the four numbers the window shows.</extracomment>
-        <translation>Pontuação %1, recorde %2, multiplicador x %3, bônus %4.</translation>
-    </message>
-    <message>
-        <source>Next balls: %1.</source>
-        <extracomment>%1 lists the colours of the balls in the preview row.</extracomment>
-        <translation>Próximas bolas: %1.</translation>
-    </message>
-    <message>
         <source>none</source>
         <comment>no next balls</comment>
         <translation>nenhuma</translation>
     </message>
     <message>
         <source>, </source>
+        <extracomment>Between two items of a list said aloud: the colours of the preview row, the balls of a drop, the lines cleared, the cells of a row or column read out.</extracomment>
         <translation>, </translation>
     </message>
     <message>
-        <source>Game over.</source>
-        <translation>Fim de jogo.</translation>
-    </message>
-    <message>
-        <source>Paused.</source>
-        <translation>Pausado.</translation>
-    </message>
-    <message>
-        <source>Drops held while the Best Ever table is open.</source>
-        <translation>Nenhuma bola cai enquanto a tabela de recordes está aberta.</translation>
-    </message>
-    <message>
-        <source>Playing.</source>
-        <translation>Jogando.</translation>
-    </message>
-    <message>
-        <source>Last move: %1.</source>
-        <extracomment>%1 tells what the last move did.</extracomment>
-        <translation>Última jogada: %1.</translation>
-    </message>
-    <message>
-        <source>Last drop: %1.</source>
-        <extracomment>%1 lists the balls of the last drop.</extracomment>
-        <translation>Última queda: %1.</translation>
-    </message>
-    <message>
         <source>; </source>
+        <extracomment>Between two things the status tells of the last move, or of one ball of the last drop, and between the balls of the last drop.</extracomment>
         <translation>; </translation>
     </message>
     <message>
         <source>%1 cleared</source>
-        <extracomment>Lines of balls that a drop completed, cleared without points: &quot;5 red&quot;.</extracomment>
+        <extracomment>Lines of balls that a drop completed, cleared without points: &quot;5 red, 5 olive&quot; (each line a text of its own, &quot;%n red&quot; and the like).</extracomment>
         <translation>%1 removidas</translation>
     </message>
     <message>
@@ -430,7 +466,7 @@
     </message>
     <message numerus="yes">
         <source>%1 cleared, %n point(s)</source>
-        <extracomment>Lines a move cleared (&quot;5 orange, 5 orange&quot;) and the points the move brought.</extracomment>
+        <extracomment>Lines a move cleared (&quot;5 orange, 5 orange&quot;, each line a text of its own, &quot;%n orange&quot; and the like) and the points the move brought.</extracomment>
         <translation>
             <numerusform>%1 removidas, %n ponto</numerusform>
             <numerusform>%1 removidas, %n pontos</numerusform>
@@ -484,16 +520,8 @@
     </message>
     <message>
         <source>%1.</source>
-        <extracomment>The board&apos;s count in the status: &quot;42 balls, 58 free cells.&quot;</extracomment>
+        <extracomment>The status&apos;s last sentence and its full stop.</extracomment>
         <translation>%1.</translation>
-    </message>
-    <message>
-        <source>Shapes on the balls are shown.</source>
-        <translation>As formas nas bolas estão visíveis.</translation>
-    </message>
-    <message>
-        <source>Shapes on the balls are hidden.</source>
-        <translation>As formas nas bolas estão ocultas.</translation>
     </message>
     <message>
         <source>board %1 percent full</source>
@@ -524,6 +552,65 @@
             <numerusform>%n bola</numerusform>
             <numerusform>%n bolas</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>. </source>
+        <comment>between two sentences</comment>
+        <extracomment>Between two sentences of one announcement (&quot;wine-red to row 3, column 5. 5 wine-red cleared, 10 points&quot;) or of the status: the language&apos;s full stop and what follows it.</extracomment>
+        <translation>. </translation>
+    </message>
+    <message>
+        <source>Score %1, best %2, multiplier x %3, bonus %4</source>
+        <extracomment>The status a screen reader reads out: the four numbers the window shows. A sentence of the status, joined to the next by the full stop between two sentences.</extracomment>
+        <translation>Pontuação %1, recorde %2, multiplicador x %3, bônus %4</translation>
+    </message>
+    <message>
+        <source>Next balls: %1</source>
+        <extracomment>%1 lists the colours of the balls in the preview row (a sentence of the status).</extracomment>
+        <translation>Próximas bolas: %1</translation>
+    </message>
+    <message>
+        <source>Game over</source>
+        <comment>a sentence of the status</comment>
+        <extracomment>A sentence of the status: the game has ended.</extracomment>
+        <translation>Fim de jogo</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <comment>a sentence of the status</comment>
+        <extracomment>A sentence of the status: play stopped by the pause button (or P).</extracomment>
+        <translation>Pausado</translation>
+    </message>
+    <message>
+        <source>Drops held while the Best Ever table is open</source>
+        <extracomment>A sentence of the status.</extracomment>
+        <translation>Nenhuma bola cai enquanto a tabela de recordes está aberta</translation>
+    </message>
+    <message>
+        <source>Playing</source>
+        <comment>a sentence of the status</comment>
+        <extracomment>A sentence of the status: play runs.</extracomment>
+        <translation>Jogando</translation>
+    </message>
+    <message>
+        <source>Shapes on the balls are shown</source>
+        <extracomment>A sentence of the status.</extracomment>
+        <translation>As formas nas bolas estão visíveis</translation>
+    </message>
+    <message>
+        <source>Shapes on the balls are hidden</source>
+        <extracomment>A sentence of the status.</extracomment>
+        <translation>As formas nas bolas estão ocultas</translation>
+    </message>
+    <message>
+        <source>Last move: %1</source>
+        <extracomment>%1 tells what the last move did (a sentence of the status).</extracomment>
+        <translation>Última jogada: %1</translation>
+    </message>
+    <message>
+        <source>Last drop: %1</source>
+        <extracomment>%1 lists the balls of the last drop (a sentence of the status).</extracomment>
+        <translation>Última queda: %1</translation>
     </message>
 </context>
 <context>

@@ -219,13 +219,9 @@
         <translation>%1: пустая</translation>
     </message>
     <message>
-        <source>%1: %2, selected</source>
-        <extracomment>What a screen reader says of a cell; %1 is the cell&apos;s place, %2 the ball on it.</extracomment>
-        <translation>%1: %2, выбрана</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <comment>a cell and its ball</comment>
+        <extracomment>What a screen reader says of a cell; %1 is the cell&apos;s place, %2 the ball on it.</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
@@ -261,15 +257,6 @@
             <numerusform>исчезла линия: %n шаров</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>line of %n %1 balls cleared</source>
-        <extracomment>%n balls of the colour %1 vanished from the board.</extracomment>
-        <translation>
-            <numerusform>исчезла линия: %n шар, цвет %1</numerusform>
-            <numerusform>исчезла линия: %n шара, цвет %1</numerusform>
-            <numerusform>исчезла линия: %n шаров, цвет %1</numerusform>
-        </translation>
-    </message>
     <message>
         <source>%1, walled off</source>
         <extracomment>A free cell that the selected ball cannot reach: &quot;row 4, column 5: empty, walled off&quot;.</extracomment>
@@ -282,6 +269,7 @@
     </message>
     <message>
         <source>%1 selected</source>
+        <extracomment>A ball selected; %1 is the ball (&quot;red ball&quot;): &quot;selected&quot; agrees with the ball.</extracomment>
         <translation>%1 выбран</translation>
     </message>
     <message>
@@ -294,9 +282,100 @@
         <translation>выбор снят</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <extracomment>A line cleared: how many balls of which colour (&quot;5 orange&quot;).</extracomment>
-        <translation>%2 %1</translation>
+        <source>%1: %2, selected</source>
+        <comment>the ball selected</comment>
+        <extracomment>What a screen reader says of the selected cell; %1 is the cell&apos;s place, %2 the ball on it (&quot;red ball&quot;). &quot;selected&quot; agrees with the ball (%2), not with the cell.</extracomment>
+        <translation>%1: %2, выбран</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n orange</source>
+        <extracomment>A cleared line of %n orange balls, in a list (&quot;5 orange&quot;). The colour agrees with the count: name the balls if your language needs them, or say &quot;orange: 5&quot;.</extracomment>
+        <translation>
+            <numerusform>%n оранжевый шар</numerusform>
+            <numerusform>%n оранжевых шара</numerusform>
+            <numerusform>%n оранжевых шаров</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n olive</source>
+        <extracomment>A cleared line of %n olive balls, in a list (&quot;5 olive&quot;). The colour agrees with the count: name the balls if your language needs them, or say &quot;olive: 5&quot;.</extracomment>
+        <translation>
+            <numerusform>%n оливковый шар</numerusform>
+            <numerusform>%n оливковых шара</numerusform>
+            <numerusform>%n оливковых шаров</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n red</source>
+        <extracomment>A cleared line of %n red balls, in a list (&quot;5 red&quot;). The colour agrees with the count: name the balls if your language needs them, or say &quot;red: 5&quot;.</extracomment>
+        <translation>
+            <numerusform>%n красный шар</numerusform>
+            <numerusform>%n красных шара</numerusform>
+            <numerusform>%n красных шаров</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wine-red</source>
+        <extracomment>A cleared line of %n wine-red balls, in a list (&quot;5 wine-red&quot;). The colour agrees with the count: name the balls if your language needs them, or say &quot;wine-red: 5&quot;.</extracomment>
+        <translation>
+            <numerusform>%n бордовый шар</numerusform>
+            <numerusform>%n бордовых шара</numerusform>
+            <numerusform>%n бордовых шаров</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n violet</source>
+        <extracomment>A cleared line of %n violet balls, in a list (&quot;5 violet&quot;). The colour agrees with the count: name the balls if your language needs them, or say &quot;violet: 5&quot;.</extracomment>
+        <translation>
+            <numerusform>%n фиолетовый шар</numerusform>
+            <numerusform>%n фиолетовых шара</numerusform>
+            <numerusform>%n фиолетовых шаров</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>line of %n orange balls cleared</source>
+        <extracomment>What the status tells of a line of %n orange balls cleared.</extracomment>
+        <translation>
+            <numerusform>исчезла линия: %n оранжевый шар</numerusform>
+            <numerusform>исчезла линия: %n оранжевых шара</numerusform>
+            <numerusform>исчезла линия: %n оранжевых шаров</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>line of %n olive balls cleared</source>
+        <extracomment>What the status tells of a line of %n olive balls cleared.</extracomment>
+        <translation>
+            <numerusform>исчезла линия: %n оливковый шар</numerusform>
+            <numerusform>исчезла линия: %n оливковых шара</numerusform>
+            <numerusform>исчезла линия: %n оливковых шаров</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>line of %n red balls cleared</source>
+        <extracomment>What the status tells of a line of %n red balls cleared.</extracomment>
+        <translation>
+            <numerusform>исчезла линия: %n красный шар</numerusform>
+            <numerusform>исчезла линия: %n красных шара</numerusform>
+            <numerusform>исчезла линия: %n красных шаров</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>line of %n wine-red balls cleared</source>
+        <extracomment>What the status tells of a line of %n wine-red balls cleared.</extracomment>
+        <translation>
+            <numerusform>исчезла линия: %n бордовый шар</numerusform>
+            <numerusform>исчезла линия: %n бордовых шара</numerusform>
+            <numerusform>исчезла линия: %n бордовых шаров</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>line of %n violet balls cleared</source>
+        <extracomment>What the status tells of a line of %n violet balls cleared.</extracomment>
+        <translation>
+            <numerusform>исчезла линия: %n фиолетовый шар</numerusform>
+            <numerusform>исчезла линия: %n фиолетовых шара</numerusform>
+            <numerusform>исчезла линия: %n фиолетовых шаров</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -360,57 +439,23 @@
         <translation>Бонус %1</translation>
     </message>
     <message>
-        <source>Score %1, best %2, multiplier x %3, bonus %4.</source>
-        <extracomment>The status a screen reader reads out: the four numbers the window shows.</extracomment>
-        <translation>Счёт %1, рекорд %2, множитель x %3, бонус %4.</translation>
-    </message>
-    <message>
-        <source>Next balls: %1.</source>
-        <extracomment>%1 lists the colours of the balls in the preview row.</extracomment>
-        <translation>Следующие шары: %1.</translation>
-    </message>
-    <message>
         <source>none</source>
         <comment>no next balls</comment>
         <translation>нет</translation>
     </message>
     <message>
         <source>, </source>
+        <extracomment>Between two items of a list said aloud: the colours of the preview row, the balls of a drop, the lines cleared, the cells of a row or column read out.</extracomment>
         <translation>, </translation>
     </message>
     <message>
-        <source>Game over.</source>
-        <translation>Игра окончена.</translation>
-    </message>
-    <message>
-        <source>Paused.</source>
-        <translation>Пауза.</translation>
-    </message>
-    <message>
-        <source>Drops held while the Best Ever table is open.</source>
-        <translation>Новые шары не падают, пока открыта таблица рекордов.</translation>
-    </message>
-    <message>
-        <source>Playing.</source>
-        <translation>Идёт игра.</translation>
-    </message>
-    <message>
-        <source>Last move: %1.</source>
-        <extracomment>%1 tells what the last move did.</extracomment>
-        <translation>Последний ход: %1.</translation>
-    </message>
-    <message>
-        <source>Last drop: %1.</source>
-        <extracomment>%1 lists the balls of the last drop.</extracomment>
-        <translation>Последние новые шары: %1.</translation>
-    </message>
-    <message>
         <source>; </source>
+        <extracomment>Between two things the status tells of the last move, or of one ball of the last drop, and between the balls of the last drop.</extracomment>
         <translation>; </translation>
     </message>
     <message>
         <source>%1 cleared</source>
-        <extracomment>Lines of balls that a drop completed, cleared without points: &quot;5 red&quot;.</extracomment>
+        <extracomment>Lines of balls that a drop completed, cleared without points: &quot;5 red, 5 olive&quot; (each line a text of its own, &quot;%n red&quot; and the like).</extracomment>
         <translation>исчезли: %1</translation>
     </message>
     <message>
@@ -435,7 +480,7 @@
     </message>
     <message numerus="yes">
         <source>%1 cleared, %n point(s)</source>
-        <extracomment>Lines a move cleared (&quot;5 orange, 5 orange&quot;) and the points the move brought.</extracomment>
+        <extracomment>Lines a move cleared (&quot;5 orange, 5 orange&quot;, each line a text of its own, &quot;%n orange&quot; and the like) and the points the move brought.</extracomment>
         <translation>
             <numerusform>исчезли: %1, %n очко</numerusform>
             <numerusform>исчезли: %1, %n очка</numerusform>
@@ -492,16 +537,8 @@
     </message>
     <message>
         <source>%1.</source>
-        <extracomment>The board&apos;s count in the status: &quot;42 balls, 58 free cells.&quot;</extracomment>
+        <extracomment>The status&apos;s last sentence and its full stop.</extracomment>
         <translation>%1.</translation>
-    </message>
-    <message>
-        <source>Shapes on the balls are shown.</source>
-        <translation>Фигуры на шарах показаны.</translation>
-    </message>
-    <message>
-        <source>Shapes on the balls are hidden.</source>
-        <translation>Фигуры на шарах скрыты.</translation>
     </message>
     <message>
         <source>board %1 percent full</source>
@@ -534,6 +571,65 @@
             <numerusform>%n шара</numerusform>
             <numerusform>%n шаров</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>. </source>
+        <comment>between two sentences</comment>
+        <extracomment>Between two sentences of one announcement (&quot;wine-red to row 3, column 5. 5 wine-red cleared, 10 points&quot;) or of the status: the language&apos;s full stop and what follows it.</extracomment>
+        <translation>. </translation>
+    </message>
+    <message>
+        <source>Score %1, best %2, multiplier x %3, bonus %4</source>
+        <extracomment>The status a screen reader reads out: the four numbers the window shows. A sentence of the status, joined to the next by the full stop between two sentences.</extracomment>
+        <translation>Счёт %1, рекорд %2, множитель x %3, бонус %4</translation>
+    </message>
+    <message>
+        <source>Next balls: %1</source>
+        <extracomment>%1 lists the colours of the balls in the preview row (a sentence of the status).</extracomment>
+        <translation>Следующие шары: %1</translation>
+    </message>
+    <message>
+        <source>Game over</source>
+        <comment>a sentence of the status</comment>
+        <extracomment>A sentence of the status: the game has ended.</extracomment>
+        <translation>Игра окончена</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <comment>a sentence of the status</comment>
+        <extracomment>A sentence of the status: play stopped by the pause button (or P).</extracomment>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <source>Drops held while the Best Ever table is open</source>
+        <extracomment>A sentence of the status.</extracomment>
+        <translation>Новые шары не падают, пока открыта таблица рекордов</translation>
+    </message>
+    <message>
+        <source>Playing</source>
+        <comment>a sentence of the status</comment>
+        <extracomment>A sentence of the status: play runs.</extracomment>
+        <translation>Идёт игра</translation>
+    </message>
+    <message>
+        <source>Shapes on the balls are shown</source>
+        <extracomment>A sentence of the status.</extracomment>
+        <translation>Фигуры на шарах показаны</translation>
+    </message>
+    <message>
+        <source>Shapes on the balls are hidden</source>
+        <extracomment>A sentence of the status.</extracomment>
+        <translation>Фигуры на шарах скрыты</translation>
+    </message>
+    <message>
+        <source>Last move: %1</source>
+        <extracomment>%1 tells what the last move did (a sentence of the status).</extracomment>
+        <translation>Последний ход: %1</translation>
+    </message>
+    <message>
+        <source>Last drop: %1</source>
+        <extracomment>%1 lists the balls of the last drop (a sentence of the status).</extracomment>
+        <translation>Последние новые шары: %1</translation>
     </message>
 </context>
 <context>

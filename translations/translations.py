@@ -9,9 +9,14 @@
                              sources go. ./dev translations runs it.
     translations.py check    fails unless every language's file is there and complete (every
                              text translated and finished, none obsolete or vanished, the
-                             placeholders kept), lupdate would change none of them, and no text a
-                             player sees is set without going through the translation system.
+                             placeholders kept), lupdate would change none of them, no text a
+                             player sees is set without going through the translation system,
+                             and no text joins a count to a word it does not hold itself.
                              ./dev test runs it (CTest: translationsAreCompleteAndCurrent).
+    translations.py self-test
+                             shows that the check of glued texts fails on "%1 %2", on a count
+                             glued into a counted text, and on a number glued to a translated
+                             word, and passes their whole sentences, with small trees of its own.
 """
 
 import os
@@ -162,6 +167,70 @@ def untranslated_texts():
     return found
 
 
+# Two placeholders with nothing but a space between ("%1 %2", "line of %n %1 balls"): a count
+# glued to a word that was translated on its own, or pieces of a sentence glued together. A
+# translator cannot make the word agree with the count, nor reorder what he cannot see.
+GLUED_PLACEHOLDERS = re.compile(r"%L?(?:[1-9]|n)\s*%L?(?:[1-9]|n)")
+# A number made text in the code.
+NUMBER_TEXT = re.compile(r"\b(?:QString::number|std::to_string|toString)\s*\(")
+
+
+def glued_texts(ts):
+    """Texts for translators that glue a count or a word to another placeholder."""
+    found = []
+    for context in ElementTree.parse(ts).getroot().iter("context"):
+        for message in context.iter("message"):
+            source = message.findtext("source") or ""
+            if GLUED_PLACEHOLDERS.search(source):
+                found.append(f'{context.findtext("name")}: "{source}"')
+    return found
+
+
+def cut_calls(text, pattern, mark):
+    """The text with every call matched by `pattern` (its arguments with it) replaced by mark."""
+    while match := pattern.search(text):
+        end = closing(text, match.end() - 1)
+        text = text[: match.start()] + mark + text[end + 1 :]
+    return text
+
+
+def glued_counts_in_code(root=ROOT):
+    """A number made text and a translated word joined by + (with at most punctuation or spaces
+    between): the word cannot agree with the number, nor go where the language wants it."""
+    found = []
+    word, number, gap = "\u27e6T\u27e7", "\u27e6N\u27e7", "\u27e6S\u27e7"
+    glued = re.compile(
+        rf"{number}(?:\s*\+\s*{gap})*\s*\+\s*{word}|{word}(?:\s*\+\s*{gap})*\s*\+\s*{number}"
+    )
+    for folder in SOURCES:
+        for path in sorted((root / folder).rglob("*.cpp")) + sorted((root / folder).rglob("*.h")):
+            source = re.sub(r"//[^\n]*", "", path.read_text(encoding="utf-8"))
+            at = 0
+            for statement in source.split(";"):
+                start, at = at, at + len(statement) + 1
+                if not TRANSLATED_BY.search(statement) or not NUMBER_TEXT.search(statement):
+                    continue
+                marked = cut_calls(statement, TRANSLATED_BY, word)
+                marked = cut_calls(marked, NUMBER_TEXT, number)
+                # Literals without letters (a space, a comma) are no words of their own.
+                marked = LITERAL.sub(
+                    lambda m: gap if not re.search(r"[^\W\d_]", m.group(1)) else m.group(0),
+                    marked,
+                )
+                marked = re.sub(r"'(?:[^'\\\n]|\\.)'", gap, marked)
+                marked = re.sub(
+                    rf"\b(?:QStringLiteral|QLatin1String|QLatin1Char|QChar)\s*\(\s*{gap}\s*\)",
+                    gap,
+                    marked,
+                )
+                if glued.search(marked):
+                    line = source.count("\n", 0, start + len(statement) - len(statement.lstrip()))
+                    found.append(
+                        f"{path.relative_to(root)}:{line + 1}: {' '.join(statement.split())}"
+                    )
+    return found
+
+
 def placeholders(text):
     return sorted(set(re.findall(r"%[1-9]", text or "")))
 
@@ -246,6 +315,14 @@ def check():
         stale = [
             ts.name for ts, copy in zip(present, copies) if ts.read_bytes() != copy.read_bytes()
         ]
+        glued = glued_texts(copies[0]) if copies else []
+    glued += glued_counts_in_code()
+    if glued:
+        failures.append(
+            "Texts that join a count or a word to another placeholder, or a number to a word "
+            "translated on its own; give the translators the whole phrase (a text for each "
+            "colour, with the count as %n):\n    " + "\n    ".join(glued)
+        )
     if stale:
         failures.append(
             "The sources' texts changed since these were refreshed (run ./dev translations, then "
@@ -275,12 +352,67 @@ def check():
     return 1 if failures else 0
 
 
+def self_test():
+    """The glued texts' check on small trees of its own: each glued case is found, each whole
+    sentence passes."""
+    glued_sources = {
+        "a count glued to a colour": '"%1 %2").arg(count).arg(colour)',
+        "a colour glued into a counted text": '"line of %n %1 balls cleared", nullptr, n)',
+        "placeholders glued without a space": '"%1%2").arg(a, b)',
+    }
+    whole_sources = {
+        "a counted text for each colour": '"%n red", nullptr, n)',
+        "a list of two counted texts": '"%1, %2").arg(balls, cells)',
+        "a colour named in a sentence": '"%1 to %2").arg(colour, place)',
+    }
+    glued_code = {
+        "a number before a translated word": "QString::number(n) + QLatin1Char(' ') + tr(\"red\")",
+        "a translated word before a number": 'tr("red") + QStringLiteral(" ") + QString::number(n)',
+        "a std::string count before a word": 'std::to_string(n) + Say("Board", "empty")',
+    }
+    whole_code = {
+        "a count filled into a sentence": 'Fill(Say("Board", "row %1"), {std::to_string(n)})',
+        "a number beside a diagnostic": 'QString::number(n) + QStringLiteral(" x ")',
+    }
+    failures = []
+    with tempfile.TemporaryDirectory() as scratch:
+        root = Path(scratch)
+        for name, call in {**glued_sources, **whole_sources}.items():
+            (root / "voice").mkdir(exist_ok=True)
+            source = root / "voice" / "words.cpp"
+            source.write_text(
+                f'void f() {{\n    const QString t = QCoreApplication::translate("Game", {call};\n}}\n'
+            )
+            ts = root / "words.ts"
+            ts.write_text(
+                '<?xml version="1.0" encoding="utf-8"?>\n<!DOCTYPE TS>\n<TS version="2.1"/>\n'
+            )
+            subprocess.run(
+                [LUPDATE, *LUPDATE_OPTIONS, "voice", "-ts", str(ts)], cwd=root, check=True
+            )
+            found = bool(glued_texts(ts))
+            if found != (name in glued_sources):
+                failures.append(f"{name}: {'found' if found else 'not found'} as glued")
+        for name, code in {**glued_code, **whole_code}.items():
+            (root / "voice" / "words.cpp").write_text(
+                f"void f() {{\n    const QString t = {code};\n}}\n"
+            )
+            found = bool(glued_counts_in_code(root))
+            if found != (name in glued_code):
+                failures.append(f"{name}: {'found' if found else 'not found'} as glued")
+    for failure in failures:
+        print(failure, file=sys.stderr)
+    return 1 if failures else 0
+
+
 if __name__ == "__main__":
     action = sys.argv[1] if len(sys.argv) > 1 else ""
     if action == "update":
         update()
     elif action == "check":
         sys.exit(check())
+    elif action == "self-test":
+        sys.exit(self_test())
     else:
         print(__doc__, file=sys.stderr)
         sys.exit(2)

@@ -22,6 +22,22 @@ QString Colour(int32_t Value) {
 QString Place(int32_t Index) {
     return QString::fromStdString(PlaceName(Index, PlayersWords));
 }
+
+// Lists and sentences are joined with the language's own punctuation, which the translators give:
+// the locale's list pattern (QLocale::createSeparatedList) would put "and" before a list's last
+// item, which a list read cell by cell does not have, and the locale may not be the language the
+// game speaks (LANGUAGE=de under LANG=en_US).
+QString ListOf(const QStringList &Items) {
+    //: Between two items of a list said aloud: the colours of the preview row, the balls of a
+    //: drop, the lines cleared, the cells of a row or column read out.
+    return Items.join(QCoreApplication::translate("Game", ", "));
+}
+
+QString Sentences(const QStringList &Told) {
+    //: Between two sentences of one announcement ("wine-red to row 3, column 5. 5 wine-red
+    //: cleared, 10 points") or of the status: the language's full stop and what follows it.
+    return Told.join(QCoreApplication::translate("Game", ". ", "between two sentences"));
+}
 } // namespace
 
 TVoice::TVoice(TAccessibleStatus &Status, TVoiceSource &Source)
@@ -45,11 +61,11 @@ void TVoice::FinishDropTold() {
     const auto dropped = static_cast<int>(DropCellsTold.size());
     //: The balls one drop brought: their count, then each ball's colour and cell.
     Told << QCoreApplication::translate("Game", "%n new ball(s): %1", nullptr, dropped)
-                .arg(DropCellsTold.join(QStringLiteral(", ")));
+                .arg(ListOf(DropCellsTold));
     if (!DropLinesTold.isEmpty())
-        //: Lines of balls that a drop completed, cleared without points: "5 red".
-        Told << QCoreApplication::translate("Game", "%1 cleared")
-                    .arg(DropLinesTold.join(QStringLiteral(", ")));
+        //: Lines of balls that a drop completed, cleared without points: "5 red, 5 olive"
+        //: (each line a text of its own, "%n red" and the like).
+        Told << QCoreApplication::translate("Game", "%1 cleared").arg(ListOf(DropLinesTold));
     DropCellsTold.clear();
     DropLinesTold.clear();
 }
@@ -66,7 +82,7 @@ void TVoice::TellNow() {
     }
     Source.BeforeAnnouncement();
     if (!Told.isEmpty())
-        Status.Announce(Told.join(QStringLiteral(". ")));
+        Status.Announce(Sentences(Told));
     Told.clear();
 }
 
@@ -86,6 +102,7 @@ void TVoice::NewGameReady(int32_t Koef, int32_t Balls) {
 }
 
 void TVoice::Selected(int32_t Value) {
+    //: A ball selected; %1 is the ball ("red ball"): "selected" agrees with the ball.
     Tell(Value > 0 ? QCoreApplication::translate("Board", "%1 selected")
                          .arg(QString::fromStdString(BallName(Value, PlayersWords)))
                    //: A free cell selected: the next free cell clicked moves nothing.
@@ -139,11 +156,10 @@ void TVoice::Cleared(const std::vector<TClearedLine> &Lines, bool Scoring, int32
             = QString::fromStdString(LineText(line.Count, line.Colour, PlayersWords));
         QString &told
             = !Scoring && !LastDropReport.isEmpty() ? LastDropReport.last() : LastMoveReport;
+        //: Between two things the status tells of the last move, or of one ball of the last
+        //: drop, and between the balls of the last drop.
         told += (told.isEmpty() ? QString() : QCoreApplication::translate("Game", "; ")) + text;
-        //: A line cleared: how many balls of which colour ("5 orange").
-        cleared << QCoreApplication::translate("Board", "%1 %2")
-                       .arg(line.Count)
-                       .arg(Colour(line.Colour));
+        cleared << QString::fromStdString(LineCountName(line.Count, line.Colour, PlayersWords));
     }
     if (cleared.isEmpty())
         return;
@@ -151,9 +167,10 @@ void TVoice::Cleared(const std::vector<TClearedLine> &Lines, bool Scoring, int32
         DropLinesTold << cleared;
         return;
     }
-    //: Lines a move cleared ("5 orange, 5 orange") and the points the move brought.
+    //: Lines a move cleared ("5 orange, 5 orange", each line a text of its own, "%n orange"
+    //: and the like) and the points the move brought.
     Tell(QCoreApplication::translate("Game", "%1 cleared, %n point(s)", nullptr, Points)
-             .arg(cleared.join(QStringLiteral(", "))));
+             .arg(ListOf(cleared)));
 }
 
 void TVoice::BoardCleared() {
@@ -207,7 +224,7 @@ void TVoice::LineOfCells(bool Row, int32_t Number, const std::array<int32_t, 10>
         cells << Colour(value);
     }
     endRun();
-    const QString line = cells.join(QStringLiteral(", "));
+    const QString line = ListOf(cells);
     if (Row)
         Tell(QCoreApplication::translate("Game", "row %1: %2").arg(Number).arg(line));
     else
@@ -228,9 +245,12 @@ void TVoice::Counts(int32_t Free) {
 
 void TVoice::UpdateStatusReport() {
     const TStatusFacts facts = Source.StatusFacts();
+    // Sentences without their full stops: they are joined as an announcement's are, and the last
+    // one takes the language's full stop.
     QStringList parts;
-    //: The status a screen reader reads out: the four numbers the window shows.
-    parts << QCoreApplication::translate("Game", "Score %1, best %2, multiplier x %3, bonus %4.")
+    //: The status a screen reader reads out: the four numbers the window shows. A sentence of
+    //: the status, joined to the next by the full stop between two sentences.
+    parts << QCoreApplication::translate("Game", "Score %1, best %2, multiplier x %3, bonus %4")
                  .arg(facts.Score)
                  .arg(facts.Best)
                  .arg(facts.Koef)
@@ -238,37 +258,43 @@ void TVoice::UpdateStatusReport() {
     QStringList next;
     for (const int32_t colour : facts.Next)
         next << Colour(colour);
-    //: %1 lists the colours of the balls in the preview row.
-    parts << QCoreApplication::translate("Game", "Next balls: %1.")
+    //: %1 lists the colours of the balls in the preview row (a sentence of the status).
+    parts << QCoreApplication::translate("Game", "Next balls: %1")
                  .arg(next.isEmpty() ? QCoreApplication::translate("Game", "none", "no next balls")
-                                     //: Between two colours of the preview row.
-                                     : next.join(QCoreApplication::translate("Game", ", ")));
-    //: The board's count in the status: "42 balls, 58 free cells."
-    parts << QCoreApplication::translate("Game", "%1.").arg(CountsText(facts.Free));
+                                     : ListOf(next));
+    parts << CountsText(facts.Free);
     switch (facts.Play) {
     case TStatusFacts::TPlay::Over:
-        parts << QCoreApplication::translate("Game", "Game over.");
+        //: A sentence of the status: the game has ended.
+        parts << QCoreApplication::translate("Game", "Game over", "a sentence of the status");
         break;
     case TStatusFacts::TPlay::Paused:
-        parts << QCoreApplication::translate("Game", "Paused.");
+        //: A sentence of the status: play stopped by the pause button (or P).
+        parts << QCoreApplication::translate("Game", "Paused", "a sentence of the status");
         break;
     case TStatusFacts::TPlay::HeldByTable:
+        //: A sentence of the status.
         parts << QCoreApplication::translate("Game",
-                                             "Drops held while the Best Ever table is open.");
+                                             "Drops held while the Best Ever table is open");
         break;
     case TStatusFacts::TPlay::Playing:
-        parts << QCoreApplication::translate("Game", "Playing.");
+        //: A sentence of the status: play runs.
+        parts << QCoreApplication::translate("Game", "Playing", "a sentence of the status");
         break;
     }
-    parts << (facts.MarksShown
-                  ? QCoreApplication::translate("Game", "Shapes on the balls are shown.")
-                  : QCoreApplication::translate("Game", "Shapes on the balls are hidden."));
+    if (facts.MarksShown)
+        //: A sentence of the status.
+        parts << QCoreApplication::translate("Game", "Shapes on the balls are shown");
+    else
+        //: A sentence of the status.
+        parts << QCoreApplication::translate("Game", "Shapes on the balls are hidden");
     if (!LastMoveReport.isEmpty())
-        //: %1 tells what the last move did.
-        parts << QCoreApplication::translate("Game", "Last move: %1.").arg(LastMoveReport);
+        //: %1 tells what the last move did (a sentence of the status).
+        parts << QCoreApplication::translate("Game", "Last move: %1").arg(LastMoveReport);
     if (!LastDropReport.isEmpty())
-        //: %1 lists the balls of the last drop.
-        parts << QCoreApplication::translate("Game", "Last drop: %1.")
+        //: %1 lists the balls of the last drop (a sentence of the status).
+        parts << QCoreApplication::translate("Game", "Last drop: %1")
                      .arg(LastDropReport.join(QCoreApplication::translate("Game", "; ")));
-    Status.SetText(parts.join(QLatin1Char(' ')));
+    //: The status's last sentence and its full stop.
+    Status.SetText(QCoreApplication::translate("Game", "%1.").arg(Sentences(parts)));
 }

@@ -6,6 +6,8 @@
 
 #include "board/rules/board_rules.h"
 
+#include <utility>
+
 std::string BallColourName(int32_t Colour, TSay Say) {
     // The colours alone, as the preview and the status list them ("next ball 1: red").
     switch (Colour) {
@@ -56,10 +58,14 @@ std::string CellName(int32_t Index, int32_t Value, bool Selected, TSay Say) {
         //: What a screen reader says of a free cell; %1 is the cell's place.
         return Selected ? Fill(Say("Board", "%1: empty, selected"), {place})
                         : Fill(Say("Board", "%1: empty"), {place});
+    const std::string ball = BallName(Value, Say);
+    if (Selected)
+        // Said of the ball, not of the cell: "selected" takes the ball's gender and number.
+        //: What a screen reader says of the selected cell; %1 is the cell's place, %2 the ball
+        //: on it ("red ball"). "selected" agrees with the ball (%2), not with the cell.
+        return Fill(Say("Board", "%1: %2, selected", "the ball selected"), {place, ball});
     //: What a screen reader says of a cell; %1 is the cell's place, %2 the ball on it.
-    return Selected
-               ? Fill(Say("Board", "%1: %2, selected"), {place, BallName(Value, Say)})
-               : Fill(Say("Board", "%1: %2", "a cell and its ball"), {place, BallName(Value, Say)});
+    return Fill(Say("Board", "%1: %2", "a cell and its ball"), {place, ball});
 }
 
 std::string NextBallName(int32_t Slot, int32_t Colour, TSay Say) {
@@ -83,10 +89,53 @@ std::string DropText(int32_t Colour, int32_t Index, TSay Say) {
     return Fill(Say("Board", "%1 dropped at %2"), {BallName(Colour, Say), PlaceName(Index, Say)});
 }
 
+namespace {
+// A line of Count balls cleared, as an announcement lists it ("5 red") and as the status tells
+// it. Each colour has texts of its own: the colour agrees with the count (and with the balls
+// where a language names them), which a colour filled into a counted text could not.
+std::pair<std::string, std::string> LineTexts(int32_t Count, int32_t Colour, TSay Say) {
+    switch (Colour) {
+    case 1:
+        //: A cleared line of %n orange balls, in a list ("5 orange"). The colour agrees with
+        //: the count: name the balls if your language needs them, or say "orange: 5".
+        return {Say("Board", "%n orange", nullptr, Count),
+                //: What the status tells of a line of %n orange balls cleared.
+                Say("Board", "line of %n orange balls cleared", nullptr, Count)};
+    case 2:
+        //: A cleared line of %n olive balls, in a list ("5 olive"). The colour agrees with
+        //: the count: name the balls if your language needs them, or say "olive: 5".
+        return {Say("Board", "%n olive", nullptr, Count),
+                //: What the status tells of a line of %n olive balls cleared.
+                Say("Board", "line of %n olive balls cleared", nullptr, Count)};
+    case 3:
+        //: A cleared line of %n red balls, in a list ("5 red"). The colour agrees with
+        //: the count: name the balls if your language needs them, or say "red: 5".
+        return {Say("Board", "%n red", nullptr, Count),
+                //: What the status tells of a line of %n red balls cleared.
+                Say("Board", "line of %n red balls cleared", nullptr, Count)};
+    case 4:
+        //: A cleared line of %n wine-red balls, in a list ("5 wine-red"). The colour agrees with
+        //: the count: name the balls if your language needs them, or say "wine-red: 5".
+        return {Say("Board", "%n wine-red", nullptr, Count),
+                //: What the status tells of a line of %n wine-red balls cleared.
+                Say("Board", "line of %n wine-red balls cleared", nullptr, Count)};
+    case 5:
+        //: A cleared line of %n violet balls, in a list ("5 violet"). The colour agrees with
+        //: the count: name the balls if your language needs them, or say "violet: 5".
+        return {Say("Board", "%n violet", nullptr, Count),
+                //: What the status tells of a line of %n violet balls cleared.
+                Say("Board", "line of %n violet balls cleared", nullptr, Count)};
+    default:
+        return {Say("Game", "%n ball(s)", nullptr, Count),
+                Say("Board", "line of %n balls cleared", nullptr, Count)};
+    }
+}
+} // namespace
+
+std::string LineCountName(int32_t Count, int32_t Colour, TSay Say) {
+    return LineTexts(Count, Colour, Say).first;
+}
+
 std::string LineText(int32_t Count, int32_t Colour, TSay Say) {
-    const std::string colour = BallColourName(Colour, Say);
-    if (colour.empty())
-        return Say("Board", "line of %n balls cleared", nullptr, Count);
-    //: %n balls of the colour %1 vanished from the board.
-    return Fill(Say("Board", "line of %n %1 balls cleared", nullptr, Count), {colour});
+    return LineTexts(Count, Colour, Say).second;
 }

@@ -30,6 +30,10 @@ std::string CellName(int32_t Index, int32_t Value, bool Selected, TSay Say);
 // "next ball N: <colour>" for preview slot N, "next ball N: none" while it shows no colour.
 std::string NextBallName(int32_t Slot, int32_t Colour, TSay Say);
 
+// "5 red" for a line of Count balls of the colours 1..5 cleared, as an announcement lists the
+// lines; "5 balls" for any other value.
+std::string LineCountName(int32_t Count, int32_t Colour, TSay Say);
+
 // What the status tells of a move, a dropped ball and a cleared line:
 // "red ball from row 6, column 5 to row 3, column 5" ("nothing from ..." for an empty source),
 // "red ball dropped at row 2, column 5", "line of 5 red balls cleared".

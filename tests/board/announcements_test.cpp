@@ -4,12 +4,17 @@
 
 // What a screen reader hears the moment it happens, as the game announces it through its status
 // bar: moves, refused moves, lines with their points, drops with their cells, pause and play, a
-// new multiplier, the end of the game before the name dialog; and the board read by keys.
+// new multiplier, the end of the game before the name dialog; and the board read by keys. In
+// other languages, each is a whole sentence joined to the next with the language's punctuation.
 
 #include "tests/board/board_fixture.h"
+#include "tests/languages/language_guard.h"
 #include "tests/support/accessibility_recorder.h"
+#include "tests/support/voice_source.h"
 
+#include "board/rules/board_rules.h"
 #include "board/rules/cell_names.h"
+#include "platform/accessibility.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
@@ -206,4 +211,101 @@ TEST_F(AnnouncementsTest, aScoreBelowTheTableIsToldWithoutAPlace) {
     f.EndGame();
     EXPECT_EQ(Said(recorder), "Game over: score 40");
     EXPECT_TRUE(dialogs.records.empty()) << "not offered for the table";
+}
+
+// The count and the colour of a line agree with each other in one text, "selected" agrees with
+// the ball, and lists and sentences are joined with each language's own punctuation (Japanese and
+// Chinese full stops take no space, Arabic has its own comma). The counts are chosen for their
+// plural forms: 3, 5 and 6 balls, 22 points.
+TEST(AnnouncementsInALanguage, areWholeSentencesJoinedWithTheLanguagesOwnPunctuation) {
+    struct Case {
+        const char *language;
+        std::string selected; // a red ball selected
+        std::string cell;     // the name of its cell, row 6, column 5
+        std::string move;     // a wine-red ball to row 3, column 5, clearing lines of 5 and 6
+        std::string drop;     // an orange, a red and a violet ball dropping, and a red line of 5
+        std::string status;   // the status's first two sentences
+    };
+    const Case cases[] = {
+        {"C", "red ball selected", "row 6, column 5: red ball, selected",
+         "wine-red to row 3, column 5. 5 wine-red, 6 wine-red cleared, 22 points",
+         "3 new balls: orange row 1 column 7, red row 2 column 3, violet row 10 column 10. 5 red "
+         "cleared",
+         "Score 120, best 900, multiplier x 2, bonus 0. Next balls: orange, red."},
+        {"de", "rote Kugel ausgewählt", "Zeile 6, Spalte 5: rote Kugel, ausgewählt",
+         "weinrot nach Zeile 3, Spalte 5. 5 weinrote Kugeln, 6 weinrote Kugeln entfernt, 22 "
+         "Punkte",
+         "3 neue Kugeln: orange Zeile 1 Spalte 7, rot Zeile 2 Spalte 3, violett Zeile 10 Spalte "
+         "10. 5 rote Kugeln entfernt",
+         "Punkte 120, Bestwert 900, Multiplikator x 2, Bonus 0. Nächste Kugeln: orange, rot."},
+        {"ru", "красный шар выбран", "строка 6, столбец 5: красный шар, выбран",
+         "бордовый на клетку строка 3, столбец 5. исчезли: 5 бордовых шаров, 6 бордовых шаров, 22 "
+         "очка",
+         "3 новых шара: оранжевый строка 1 столбец 7, красный строка 2 столбец 3, фиолетовый "
+         "строка 10 столбец 10. исчезли: 5 красных шаров",
+         "Счёт 120, рекорд 900, множитель x 2, бонус 0. Следующие шары: оранжевый, красный."},
+        {"pl", "czerwona kulka zaznaczona", "wiersz 6, kolumna 5: czerwona kulka, zaznaczona",
+         "bordowa na pole wiersz 3, kolumna 5. zniknęły: 5 bordowych kulek, 6 bordowych kulek, 22 "
+         "punkty",
+         "3 nowe kulki: pomarańczowa wiersz 1 kolumna 7, czerwona wiersz 2 kolumna 3, fioletowa "
+         "wiersz 10 kolumna 10. zniknęły: 5 czerwonych kulek",
+         "Wynik 120, rekord 900, mnożnik x 2, bonus 0. Następne kulki: pomarańczowa, czerwona."},
+        {"he", "כדור אדום נבחר", "שורה 6, עמודה 5: כדור אדום, נבחר",
+         "בורדו למשבצת שורה 3, עמודה 5. נעלמו: 5 כדורים בורדו, 6 כדורים בורדו, 22 נקודות",
+         "3 כדורים חדשים: כתום שורה 1 עמודה 7, אדום שורה 2 עמודה 3, סגול שורה 10 עמודה 10. "
+         "נעלמו: 5 כדורים אדומים",
+         "ניקוד 120, שיא 900, מכפיל x 2, בונוס 0. הכדורים הבאים: כתום, אדום."},
+        {"ar", "كرة حمراء محددة", "الصف 6، العمود 5: كرة حمراء، محددة",
+         "خمري إلى الصف 3، العمود 5. أُزيل 5 كرات خمرية، 6 كرات خمرية، 22 نقطة",
+         "3 كرات جديدة: برتقالي الصف 1 العمود 7، أحمر الصف 2 العمود 3، بنفسجي الصف 10 العمود "
+         "10. أُزيل 5 كرات حمراء",
+         "النقاط 120، الأفضل 900، المضاعف x 2، المكافأة 0. الكرات التالية: برتقالي، أحمر."},
+        {"ja", "赤のボールを選択", "6 行 5 列：赤のボール、選択中",
+         "ワインレッド を 3 行 5 列 へ。ワインレッドのボール 5 個、ワインレッドのボール 6 個 "
+         "を消去、22 点",
+         "新しいボール 3 個：オレンジ 1 行 7 列、赤 2 行 3 列、紫 10 行 10 列。赤のボール 5 個 "
+         "を消去",
+         "スコア 120、ベスト 900、倍率 x 2、ボーナス 0。次のボール：オレンジ、赤。"},
+        {"zh_CN", "已选中红色球", "第 6 行，第 5 列：红色球，已选中",
+         "酒红色 移到 第 3 行，第 5 列。消除 5 个酒红色球、6 个酒红色球，22 分",
+         "3 个新球：橙色 第 1 行第 7 列、红色 第 2 行第 3 列、紫色 第 10 行第 10 列。消除 5 "
+         "个红色球",
+         "得分 120，最高分 900，倍率 x 2，奖励 0。下一批球：橙色、红色。"},
+    };
+    InstallAccessibleInterfaces(); // as the game's window does: the notices are what is heard
+    for (const Case &c : cases) {
+        const LanguageGuard language({QLatin1String(c.language)});
+        QWidget window;
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        TAccessibleStatus status(&window);
+        FixedVoiceSource source;
+        source.facts.Score = 120;
+        source.facts.Best = 900;
+        source.facts.Koef = 2;
+        source.facts.Next = {1, 3};
+        TVoice voice(status, source);
+        voice.NewGameReady(2, 5); // the multiplier is told, and told no more
+        AccessibilityRecorder recorder;
+        const auto said = [&recorder] {
+            QCoreApplication::processEvents(); // an event's sentences go out once it is over
+            return recorder.TakeAnnounced().toStdString();
+        };
+        said();
+        voice.Selected(3);
+        EXPECT_EQ(said(), c.selected) << c.language;
+        EXPECT_EQ(CellName(CellIndex(5, 6), 3, true, PlayersWords), c.cell) << c.language;
+        voice.Moved(4, CellIndex(5, 6), CellIndex(5, 3));
+        voice.Cleared({{5, 4}, {6, 4}}, true, 22);
+        EXPECT_EQ(said(), c.move) << c.language;
+        voice.Dropped(1, CellIndex(7, 1), true);
+        voice.Dropped(3, CellIndex(3, 2), false);
+        voice.Dropped(5, CellIndex(10, 10), false);
+        voice.Cleared({{5, 3}}, false, 0);
+        EXPECT_EQ(said(), c.drop) << c.language;
+        voice.UpdateStatusReport();
+        EXPECT_EQ(status.Text().left(QString::fromStdString(c.status).size()).toStdString(),
+                  c.status)
+            << c.language;
+    }
 }
