@@ -1364,8 +1364,13 @@ class EarPlayer(Player):
         return longest
 
     def pause(self):
-        self.press("p")
-        self.reply(f"{self.words.paused.pattern}|{self.words.playing.pattern}")
+        """P until the game says it is paused (a game held under the Best Ever table plays on
+        at the first P)."""
+        for _ in range(2):
+            self.press("p")
+            said = self.reply(f"{self.words.paused.pattern}|{self.words.playing.pattern}")
+            if not said or self.words.paused.match(said):
+                return
 
     def play(self, limit):
         """Plays until the game is over or `limit` seconds have passed; returns the time."""

@@ -148,6 +148,7 @@ def play_game(binary, player_kind, timing, language, limit):
         took = player.play(limit)
         desktop.collect()
         spoken = desktop.heard[start:]
+        log("What Orca said:\n" + "\n".join(f"  {u}" for u in spoken))
         figures = tally(spoken, player.words)
         spoken_words = sum(word_count(u) for u in spoken)
         figures.update(
