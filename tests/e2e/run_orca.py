@@ -1333,14 +1333,18 @@ class EarPlayer(Player):
                 log(f"picture:\n{e2e.picture(self.board)}\nscreen:\n{e2e.picture(actual)}")
 
     def choose(self):
-        """The move that makes the longest run of its colour, nearest first."""
+        """The move that makes the longest run of its colour, nearest first. A ball is moved
+        only to a longer run than the one it stands in, unless no ball can be: shuffling a
+        ball between two runs of four would drop balls at every move and clear none."""
         best = None
         for source in e2e.balls(self.board):
             reach = e2e.reachable(self.board, source)
             walk = abs(source[0] - self.cursor[0]) + abs(source[1] - self.cursor[1])
+            standing = self.run_after(source, source)
             for target in reach:
                 keys = walk + abs(target[0] - source[0]) + abs(target[1] - source[1])
-                key = (min(self.run_after(source, target), 5), -keys)
+                run = min(self.run_after(source, target), 5)
+                key = (run if run > standing or run == 5 else 0, -keys)
                 if best is None or key > best[0]:
                     best = (key, source, target)
         return best and best[1:]

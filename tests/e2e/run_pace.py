@@ -79,6 +79,27 @@ class SightPlayer(orca.EarPlayer):
         pass  # its picture is the screen
 
 
+class Refereed:
+    """Stops the play the moment the game is over, whether the player heard it or not: a game
+    over said while a new focus cut it off still ends the game."""
+
+    def hear(self):
+        super().hear()
+        if self.over is None:
+            for utterance in self.desktop.said_since(self.refereed_upto):
+                self.refereed_upto += 1
+                if self.words.game_over.search(utterance):
+                    self.over = utterance
+
+
+class RefereedEar(Refereed, orca.EarPlayer):
+    pass
+
+
+class RefereedSight(Refereed, SightPlayer):
+    pass
+
+
 def sentences(utterance):
     return utterance.split(". ")
 
@@ -135,7 +156,7 @@ def play_game(binary, player_kind, timing, language, limit):
         desktop.hear_window(game)
         game.park_pointer()
         desktop.settle()
-        kind = orca.EarPlayer if player_kind == "ear" else SightPlayer
+        kind = RefereedEar if player_kind == "ear" else RefereedSight
         player = kind(
             desktop,
             game,
@@ -144,8 +165,12 @@ def play_game(binary, player_kind, timing, language, limit):
             pausing=timing == "pausing",
         )
         player.tab_to_board()
-        start = player.heard_upto = desktop.mark()
-        took = player.play(limit)
+        start = player.heard_upto = player.refereed_upto = desktop.mark()
+        started, stuck = time.monotonic(), None
+        try:
+            took = player.play(limit)
+        except e2e.Failure as failure:  # the player gave up: what it did still counts
+            took, stuck = time.monotonic() - started, str(failure)
         desktop.collect()
         spoken = desktop.heard[start:]
         log("What Orca said:\n" + "\n".join(f"  {u}" for u in spoken))
@@ -160,6 +185,7 @@ def play_game(binary, player_kind, timing, language, limit):
                 if player_kind == "ear" and spoken_words
                 else None
             ),
+            stuck=stuck,
             refused=player.refused,
             cut=player.cut,
             wrong_looks=player.wrong_looks,
@@ -177,7 +203,12 @@ def mean(values):
 
 def describe(kind, figures):
     player_kind, timing, language = kind
-    ended = "game over" if figures["over"] else f"STOPPED at the {LIMIT_NOTE} limit, not over"
+    if figures["stuck"]:
+        ended = f"STOPPED, the player was stuck: {figures['stuck'][:200]}"
+    elif figures["over"]:
+        ended = "game over"
+    else:
+        ended = f"STOPPED at the {LIMIT_NOTE} limit, not over"
     line = (
         f"{player_kind:5} {timing:7} {language}: {figures['moves']:3} moves, "
         f"{figures['lines']:3} lines, {figures['points']:4} points"
@@ -240,6 +271,20 @@ def main():
     log(f"{len(queue)} games, {args.jobs} at a time, each stopped after {args.limit:.0f} s")
     os.makedirs(args.logs, exist_ok=True)
     running, results = [], []
+    try:
+        play_all(args, queue, running, results)
+    finally:
+        for proc, _, _ in running:  # each ends its own desktop on SIGTERM
+            proc.terminate()
+        for proc, _, _ in running:
+            proc.wait()
+    print("== All games")
+    for kind, figures in sorted(results, key=lambda r: (r[0][2], r[0][1], r[0][0])):
+        print(describe(kind, figures))
+    return 0
+
+
+def play_all(args, queue, running, results):
     while queue or running:
         while queue and len(running) < args.jobs:
             kind = queue.pop(0)
@@ -271,10 +316,6 @@ def main():
                 print(describe(kind, figures), flush=True)
             else:
                 print(f"{' '.join(kind)}: FAILED to play (exit {proc.returncode})", flush=True)
-    print("== All games")
-    for kind, figures in sorted(results, key=lambda r: (r[0][2], r[0][1], r[0][0])):
-        print(describe(kind, figures))
-    return 0
 
 
 if __name__ == "__main__":
