@@ -1333,9 +1333,10 @@ class EarPlayer(Player):
                 log(f"picture:\n{e2e.picture(self.board)}\nscreen:\n{e2e.picture(actual)}")
 
     def choose(self):
-        """The move that makes the longest run of its colour, nearest first. A ball is moved
-        only to a longer run than the one it stands in, unless no ball can be: shuffling a
-        ball between two runs of four would drop balls at every move and clear none."""
+        """The move that makes the longest run of its colour, from the shortest run, nearest
+        first. A move that makes no longer run than the ball stands in comes last, and then
+        moves the ball that stands most alone: shuffling a ball between two runs of four, or
+        breaking a run, would drop balls at every move and clear none."""
         best = None
         for source in e2e.balls(self.board):
             reach = e2e.reachable(self.board, source)
@@ -1344,7 +1345,7 @@ class EarPlayer(Player):
             for target in reach:
                 keys = walk + abs(target[0] - source[0]) + abs(target[1] - source[1])
                 run = min(self.run_after(source, target), 5)
-                key = (run if run > standing or run == 5 else 0, -keys)
+                key = (run if run > standing or run == 5 else 0, -standing, run, -keys)
                 if best is None or key > best[0]:
                     best = (key, source, target)
         return best and best[1:]
@@ -1416,6 +1417,9 @@ class EarPlayer(Player):
                 break
             if said and self.board[target] != 0:
                 continue  # a ball dropped there meanwhile
+            if said and re.search(self.words.pattern("Board", "%1, walled off", ".*"), said):
+                self.read_board()  # the picture was wrong on the way: read it afresh
+                continue
             self.pending_move = (source, target)
             self.press("space")
             words = self.words
@@ -1434,6 +1438,7 @@ class EarPlayer(Player):
                 self.moves += 1
             elif result and words.no_path.search(result):
                 self.refused += 1
+                self.read_board()
         return time.monotonic() - started
 
 
