@@ -1235,6 +1235,10 @@ class EarPlayer(Player):
         """Puts what was heard into the picture. Of an utterance cut short (`cut`), only the
         balls of a drop heard to their column count; its last one may have lost digits."""
         words = self.words
+        if re.match(words.pattern("Game", "%n new ball(s): %1", ""), utterance):
+            # Paused, balls drop only with a move and are told with it: a drop told on its own
+            # says the clock runs, though its "playing" went unheard.
+            self.paused = False
         if cut:
             for colour, cell in words.dropped(utterance)[:-1]:
                 self.board[cell] = colour
