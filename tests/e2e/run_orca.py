@@ -41,6 +41,7 @@ import sys
 import tempfile
 import time
 import traceback
+import xml.etree.ElementTree as ElementTree
 
 import run_e2e as e2e
 from run_e2e import Failure, log, wait_for
@@ -460,7 +461,6 @@ class Desktop:
 # The checks: each plays the game by keys and asserts what Orca said.
 
 
-CELL_SAID = re.compile(r"^row (\d+), column (\d+)")
 BALL_NAMES = {1: "orange", 2: "olive", 3: "red", 4: "wine-red", 5: "violet"}
 # Orca's key for its title command; pressed twice quickly, its status-bar command. The Orca key
 # is Insert in its desktop layout.
@@ -470,14 +470,15 @@ ORCA_TITLE_KEY = "Insert+KP_Enter"
 class Player:
     """A blind player: moves the keyboard cursor over the board by what Orca says."""
 
-    def __init__(self, desktop, game):
+    def __init__(self, desktop, game, words=None):
         self.desktop, self.game = desktop, game
+        self.words = words or ENGLISH  # the language the game speaks
         self.cursor = None  # (column, row) of the cell Orca last read
         self.last_command = 0.0  # when an Orca command was last pressed
 
     def heard_cell(self, utterance):
-        match = CELL_SAID.search(utterance)
-        self.cursor = (int(match.group(2)), int(match.group(1)))
+        match = self.words.cell.search(utterance)
+        self.cursor = (int(match.group("column")), int(match.group("row")))
 
     def tab_to_board(self):
         """Presses Tab until Orca reads a cell of the board; returns what it said."""
@@ -490,9 +491,9 @@ class Player:
             stops = [
                 said
                 for said in self.desktop.said_since(mark)
-                if CELL_SAID.search(said) or re.search(r"push button|panel\.|List with", said)
+                if self.words.cell.search(said) or re.search(r"push button|panel\.|List with", said)
             ]
-            if stops and CELL_SAID.search(stops[-1]):
+            if stops and self.words.cell.search(stops[-1]):
                 self.heard_cell(stops[-1])
                 return stops[-1]
         raise Failure(f"Tab never reached the board; Orca said {self.desktop.heard[-40:]!r}")
@@ -753,9 +754,6 @@ def check_bars(player):
 # ---------------------------------------------------------------------------------------------
 # Heard as it happens: what the game announces, checked against the screen.
 
-COLOURS = "|".join(BALL_NAMES.values())
-COLOUR_OF = {name: value for value, name in BALL_NAMES.items()}
-
 
 def counted(word):
     """A counted word as the game says it: with its plural ending, or with the "(s)" of the
@@ -763,19 +761,202 @@ def counted(word):
     return f"{word}(?:s|\\(s\\))?"
 
 
-DROP_SAID = re.compile(
-    f"(\\d+) new {counted('ball')}: ((?:(?:{COLOURS}) row \\d+ column \\d+(?:, )?)+)"
-)
-DROP_BALL = re.compile(f"({COLOURS}) row (\\d+) column (\\d+)")
-MOVE_SAID = re.compile(f"\\b({COLOURS}) to row (\\d+), column (\\d+)")
-NO_PATH_SAID = re.compile(r"\bno path to row (\d+), column (\d+)")
-LINES_SAID = re.compile(f"((?:\\d+ (?:{COLOURS})(?:, )?)+) cleared(?:, (\\d+) {counted('point')})?")
-LINE_SAID = re.compile(f"(\\d+) ({COLOURS})")
-ROW_SAID = re.compile(r"^(row|column) (\d+): (.*?)\.?$")
 COUNTS_SAID = re.compile(f"(\\d+) {counted('ball')}, (\\d+) free {counted('cell')}")
 GAME_OVER_SAID = re.compile(r"Game over: score (\d+)(?:, place (\d+) in the Best Ever table)?")
 # A bar's value with nothing to say which bar it is.
 BARE_BAR = re.compile(r"^\s*\d+ percent\.?\s*$")
+
+
+# ---------------------------------------------------------------------------------------------
+# What the game says, in the player's language.
+
+TRANSLATIONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "translations")
+PLACEHOLDER = re.compile(r"%(?:\d|n)")
+
+
+class Words:
+    """What the game says in one language, as patterns to understand it by: every text comes
+    from the game's own translation file (`orbalon_<language>.ts`: the English source texts and
+    their plural forms, or the language's translations), so a player by ear understands exactly
+    the words the game ships, in English and in any language it speaks."""
+
+    def __init__(self, language="en"):
+        self.language = language
+        self.texts = {}  # (context, source) -> the forms said: one, or one per plural form
+        path = os.path.join(TRANSLATIONS, f"orbalon_{language}.ts")
+        for context in ElementTree.parse(path).getroot().iter("context"):
+            name = context.findtext("name")
+            for message in context.iter("message"):
+                source = message.findtext("source")
+                translation = message.find("translation")
+                forms = [form.text or "" for form in translation.iter("numerusform")]
+                if forms and language == "en":
+                    forms.append(source)  # "%n ball(s)", where the game lacks its English forms
+                if not forms and translation.text and translation.text.strip():
+                    forms = [translation.text]
+                self.texts.setdefault((name, source), forms or [source])
+        self.colour_names = {v: self.text("Board", c) for v, c in BALL_NAMES.items()}
+        self.ball_names = {v: self.text("Board", f"{c} ball") for v, c in BALL_NAMES.items()}
+        self.colour_of = {n: v for v, n in self.colour_names.items()}
+        self.colour_of.update({n: v for v, n in self.ball_names.items()})
+        colours = self.either(self.colour_names.values())
+        balls = self.either(self.ball_names.values())
+        number = r"\d+"
+        place = self.pattern("Board", "row %1, column %2", r"(?P<row>\d+)", r"(?P<column>\d+)")
+        self.place = re.compile(place)
+        self.cell = re.compile("^" + place)
+        self.cell_ball = re.compile(
+            "^" + self.pattern("Board", "%1: %2", place, f"(?P<ball>{balls})")
+        )
+        self.cell_empty = re.compile("^" + self.pattern("Board", "%1: empty", place))
+        self.move = re.compile(self.pattern("Game", "%1 to %2", f"(?P<colour>{colours})", place))
+        self.no_path = re.compile(self.pattern("Game", "no path to %1", place))
+        self.drop_ball = re.compile(
+            self.pattern(
+                "Board",
+                "%1 row %2 column %3",
+                f"(?P<colour>{colours})",
+                r"(?P<row>\d+)",
+                r"(?P<column>\d+)",
+            )
+        )
+        ball = self.pattern("Board", "%1 row %2 column %3", colours, number, number)
+        self.drop = re.compile(
+            self.pattern(
+                "Game",
+                "%n new ball(s): %1",
+                f"(?P<balls>(?:{ball}(?:, )?)+)",
+                count=r"(?P<count>\d+)",
+            )
+        )
+        self.line = re.compile(
+            self.pattern("Board", "%1 %2", r"(?P<count>\d+)", f"(?P<colour>{colours})")
+        )
+        lines = "(?P<lines>(?:" + self.pattern("Board", "%1 %2", number, colours) + "(?:, )?)+)"
+        self.lines_scored = re.compile(
+            self.pattern("Game", "%1 cleared, %n point(s)", lines, count=r"(?P<points>\d+)")
+        )
+        self.lines_unscored = re.compile(self.pattern("Game", "%1 cleared", lines))
+        self.row = re.compile(
+            "^"
+            + self.pattern("Game", "row %1: %2", r"(?P<number>\d+)", r"(?P<cells>.*?)")
+            + r"\.?$"
+        )
+        self.column = re.compile(
+            "^"
+            + self.pattern("Game", "column %1: %2", r"(?P<number>\d+)", r"(?P<cells>.*?)")
+            + r"\.?$"
+        )
+        self.empty_run = re.compile(self.pattern("Game", "%n empty", count=r"(?P<count>\d+)"))
+        self.paused = re.compile("^" + self.pattern("Game", "paused") + r"\b")
+        self.playing = re.compile("^" + self.pattern("Game", "playing") + r"\b")
+        self.selected = re.compile(
+            self.either(
+                [
+                    self.pattern("Board", "%1 selected", ".*?"),
+                    self.pattern("Board", "empty cell selected"),
+                    "^" + self.pattern("Board", "deselected"),
+                ]
+            )
+        )
+        self.no_ball = self.pattern("Game", "no ball selected")
+        self.game_over = re.compile(
+            self.either(
+                [
+                    self.pattern(
+                        "Game",
+                        "Game over: score %1, place %2 in the Best Ever table",
+                        r"\d+",
+                        r"\d+",
+                    ),
+                    self.pattern("Game", "Game over: score %1", r"\d+"),
+                ]
+            )
+        )
+        self.new_game_button = self.text("App", "New Game") + " push button"
+
+    def text(self, context, source):
+        """The text as said when no count is in it."""
+        return self.forms(context, source)[-1]
+
+    def forms(self, context, source):
+        # English says what the sources say wherever its file adds no plural forms.
+        if self.language == "en":
+            return self.texts.get((context, source), [source])
+        return self.texts[(context, source)]
+
+    @staticmethod
+    def either(patterns):
+        """One of the patterns, the longest tried first (so that "wine-red" is not taken for
+        "red")."""
+        # A group's name may stand only once in a pattern: the alternatives lose theirs.
+        unnamed = [re.sub(r"\(\?P<\w+>", "(?:", p) for p in patterns]
+        return "(?:" + "|".join(sorted(unnamed, key=len, reverse=True)) + ")"
+
+    def pattern(self, context, source, *arguments, count=r"\d+"):
+        """A regular expression for the text with its placeholders %1, %2, ... filled by
+        `arguments` and %n by `count`. Each argument appears once, whatever the plural form: the
+        forms agree in their placeholders and differ only in the words between them."""
+        forms = self.forms(context, source)
+        pieces = [PLACEHOLDER.split(form) for form in forms]
+        holders = [PLACEHOLDER.findall(form) for form in forms]
+        if any(h != holders[0] for h in holders):
+            raise Failure(f"the plural forms of {source!r} differ in their placeholders: {forms}")
+        fill = {"%n": count}
+        fill.update({f"%{k}": a for k, a in enumerate(arguments, start=1)})
+        result = ""
+        for k, holder in enumerate(holders[0] + [None]):
+            result += (
+                self.either({re.escape(p[k]) for p in pieces})
+                if len(forms) > 1
+                else re.escape(pieces[0][k])
+            )
+            if holder:
+                result += fill[holder]
+        return result
+
+    def line_of_cells(self, text):
+        """The ten values a row or column reading names (None when it does not add up to
+        ten)."""
+        values = []
+        for item in text.split(", "):
+            item = item.strip()
+            run = self.empty_run.fullmatch(item)
+            if item == self.text("Game", "empty"):
+                values.append(0)
+            elif run:
+                values.extend([0] * int(run.group("count")))
+            elif item in self.colour_of:
+                values.append(self.colour_of[item])
+            else:
+                return None
+        return values if len(values) == 10 else None
+
+    def lines_cleared(self, sentence):
+        """The lines a sentence tells as cleared, as (count, colour) pairs, and the points they
+        scored (None for lines a drop completed)."""
+        scored = self.lines_scored.search(sentence)
+        match = scored or self.lines_unscored.search(sentence)
+        if not match:
+            return [], None
+        found = [
+            (int(m.group("count")), self.colour_of[m.group("colour")])
+            for m in self.line.finditer(match.group("lines"))
+        ]
+        return found, int(scored.group("points")) if scored else None
+
+    def dropped(self, sentence):
+        """The balls a sentence tells as dropped, as (colour, cell) pairs."""
+        drop = self.drop.search(sentence)
+        if not drop:
+            return []
+        return [
+            (self.colour_of[m.group("colour")], (int(m.group("column")), int(m.group("row"))))
+            for m in self.drop_ball.finditer(drop.group("balls"))
+        ]
+
+
+ENGLISH = Words("en")
 
 
 def line_of_cells(board, row, number):
@@ -795,20 +976,6 @@ def line_of_cells(board, row, number):
         if value is not None:
             said.append(BALL_NAMES[value])
     return ", ".join(said)
-
-
-def parse_line_of_cells(text):
-    """The ten values a row or column reading names (None when it does not add up to ten)."""
-    values = []
-    for item in text.split(", "):
-        match = re.fullmatch(r"(\d+) empty|empty|(" + COLOURS + ")", item.strip())
-        if not match:
-            return None
-        if match.group(2):
-            values.append(COLOUR_OF[match.group(2)])
-        else:
-            values.extend([0] * int(match.group(1) or 1))
-    return values if len(values) == 10 else None
 
 
 def check_short_cells(player):
@@ -845,7 +1012,7 @@ def check_read_row_and_column(player):
             else:
                 said = desktop.wait_said(mark, f"^{what} \\d+: ", f"the {what} read out")
                 number = player.cursor[1] if what == "row" else player.cursor[0]
-                heard = ROW_SAID.match(said).group(3)
+                heard = (ENGLISH.row.match(said) or ENGLISH.column.match(said)).group("cells")
                 wanted = line_of_cells(before, what == "row", number)
                 ok = said.startswith(f"{what} {number}:") and heard == wanted
             after = game.stable_board()
@@ -864,18 +1031,17 @@ def check_drop_heard(player):
     it says."""
     desktop, game = player.desktop, player.game
     mark = desktop.mark()
-    said = desktop.wait_said(mark, DROP_SAID.pattern, "a drop with its balls", timeout=12)
+    said = desktop.wait_said(mark, ENGLISH.drop.pattern, "a drop with its balls", timeout=12)
     board = game.stable_board()
     log(f"drop: {said!r}")
-    match = DROP_SAID.search(said)
-    dropped = [(COLOUR_OF[c], (int(x), int(y))) for c, y, x in DROP_BALL.findall(match.group(2))]
-    if len(dropped) != int(match.group(1)):
+    dropped = ENGLISH.dropped(said)
+    if len(dropped) != int(ENGLISH.drop.search(said).group("count")):
         raise Failure(f"the drop's count does not match its balls: {said!r}")
-    if LINES_SAID.search(said):
+    if ENGLISH.lines_cleared(said)[0]:
         return  # a line the drop completed took some of them away again
     wrong = [(colour, cell) for colour, cell in dropped if board[cell] != colour]
     # A later drop cannot take a ball away; only a line can, which is told.
-    if wrong and not any(LINES_SAID.search(s) for s in desktop.said_since(mark)):
+    if wrong and not any(ENGLISH.lines_cleared(s)[0] for s in desktop.said_since(mark)):
         raise Failure(f"the board does not hold {wrong} as told:\n{e2e.picture(board)}")
 
 
@@ -910,7 +1076,7 @@ def check_no_path(player):
         desktop.key("space")
         heard = desktop.wait_said(mark, r"no path|\bto row|selected", "what the move did")
         desktop.key("Escape")
-        if "walled off" in said and NO_PATH_SAID.search(heard):
+        if "walled off" in said and ENGLISH.no_path.search(heard):
             log(f"the move: {heard!r}")
             return
         if game.stable_board()[target] == 0 and target not in e2e.reachable(
@@ -944,8 +1110,13 @@ class EarPlayer(Player):
     understood. It waits for each utterance it needs before its next key. The screen is read
     only to measure how often its picture was wrong, never to decide."""
 
-    def __init__(self, desktop, game):
-        super().__init__(desktop, game)
+    def __init__(self, desktop, game, words=None, key_interval=None, pausing=True):
+        super().__init__(desktop, game, words)
+        # At most one key every `key_interval` seconds (None: a walk's keys at once), listening
+        # between them; `pausing`: the player pauses the game while it thinks and moves.
+        self.key_interval, self.pausing = key_interval, pausing
+        self.last_key = 0.0
+        self.waiting = 0.0  # seconds spent waiting for speech
         self.board = {cell: 0 for cell in e2e.cells()}
         self.heard_upto = desktop.mark()
         self.voice = []  # (start, end, utterance) still being said or waiting, in order
@@ -959,11 +1130,11 @@ class EarPlayer(Player):
 
     # -- hearing --------------------------------------------------------------------------
 
-    @staticmethod
-    def interrupts(utterance):
+    def interrupts(self, utterance):
         """A new focus or a key's echo: Orca stops what it was saying for it."""
         return bool(
-            re.match(r"row \d+, column \d+:|\w+ $", utterance)
+            self.words.cell.match(utterance)
+            or re.match(r"\w+ $", utterance)
             or re.search(r"push button|panel\.|List with", utterance)
         )
 
@@ -997,7 +1168,13 @@ class EarPlayer(Player):
     def wait_for_speech(self, pattern, what, timeout=2 * SPEECH_TIMEOUT):
         """Waits until an utterance matching `pattern` has been said to its end; returns it
         (None when the game ended meanwhile)."""
-        deadline = time.monotonic() + timeout
+        started = time.monotonic()
+        try:
+            return self.wait_for_utterance(pattern, what, started + timeout)
+        finally:
+            self.waiting += time.monotonic() - started
+
+    def wait_for_utterance(self, pattern, what, deadline):
         wanted = re.compile(pattern)
         while time.monotonic() < deadline:
             self.hear()
@@ -1038,47 +1215,65 @@ class EarPlayer(Player):
             if self.heard_upto != before or self.voice:
                 since = time.monotonic()
             time.sleep(0.03)
+        self.waiting += time.monotonic() - started
         self.read_upto = len(self.understood)
+
+    def press(self, *keys):
+        """Presses the keys, no faster than one every `key_interval` seconds, hearing Orca
+        between them."""
+        if self.key_interval is None:
+            self.desktop.key(*keys)
+            return
+        for key in keys:
+            while time.monotonic() < self.last_key + self.key_interval:
+                self.hear()
+                time.sleep(0.02)
+            self.desktop.key(key)
+            self.last_key = time.monotonic()
 
     def understand(self, utterance, cut=False):
         """Puts what was heard into the picture. Of an utterance cut short (`cut`), only the
         balls of a drop heard to their column count; its last one may have lost digits."""
+        words = self.words
+        if re.match(words.pattern("Game", "%n new ball(s): %1", ""), utterance):
+            # Paused, balls drop only with a move and are told with it: a drop told on its own
+            # says the clock runs, though its "playing" went unheard.
+            self.paused = False
         if cut:
-            drop = DROP_SAID.search(utterance)
-            if drop:
-                for colour, y, x in DROP_BALL.findall(drop.group(2))[:-1]:
-                    self.board[(int(x), int(y))] = COLOUR_OF[colour]
+            for colour, cell in words.dropped(utterance)[:-1]:
+                self.board[cell] = colour
             return
-        cell = re.match(r"row (\d+), column (\d+): (empty|(" + COLOURS + r") ball)", utterance)
+        cell = words.cell_ball.match(utterance) or words.cell_empty.match(utterance)
         if cell:
-            self.cursor = (int(cell.group(2)), int(cell.group(1)))
-            self.board[self.cursor] = COLOUR_OF.get(cell.group(4), 0)
-        line = ROW_SAID.match(utterance)
-        if line and (values := parse_line_of_cells(line.group(3))):
-            number = int(line.group(2))
-            for k, value in enumerate(values, start=1):
-                self.board[(k, number) if line.group(1) == "row" else (number, k)] = value
+            self.cursor = (int(cell.group("column")), int(cell.group("row")))
+            self.board[self.cursor] = words.colour_of.get(cell.groupdict().get("ball"), 0)
+        for reading, row in (
+            (words.row.match(utterance), True),
+            (words.column.match(utterance), False),
+        ):
+            if reading and (values := words.line_of_cells(reading.group("cells"))):
+                number = int(reading.group("number"))
+                for k, value in enumerate(values, start=1):
+                    self.board[(k, number) if row else (number, k)] = value
         for sentence in utterance.split(". "):
-            move = MOVE_SAID.search(sentence)
+            move = words.move.search(sentence)
             if move and self.pending_move:
                 source, target = self.pending_move
                 self.board[source] = 0
-                self.board[(int(move.group(3)), int(move.group(2)))] = COLOUR_OF[move.group(1)]
+                target = (int(move.group("column")), int(move.group("row")))
+                self.board[target] = words.colour_of[move.group("colour")]
                 self.pending_move = None
-            drop = DROP_SAID.search(sentence)
-            if drop:
-                for colour, y, x in DROP_BALL.findall(drop.group(2)):
-                    self.board[(int(x), int(y))] = COLOUR_OF[colour]
-            cleared = LINES_SAID.search(sentence)
-            if cleared:
-                for _, colour in LINE_SAID.findall(cleared.group(1)):
-                    self.clear_run(COLOUR_OF[colour])
-                if cleared.group(2):
-                    self.lines += len(LINE_SAID.findall(cleared.group(1)))
-                    self.points += int(cleared.group(2))
-        if re.match(r"(paused|playing)\b", utterance):
-            self.paused = utterance.startswith("paused")
-        if GAME_OVER_SAID.search(utterance) or "New Game push button" in utterance:
+            for colour, cell in words.dropped(sentence):
+                self.board[cell] = colour
+            cleared, points = words.lines_cleared(sentence)
+            for _, colour in cleared:
+                self.clear_run(colour)
+            if points is not None:
+                self.lines += len(cleared)
+                self.points += points
+        if words.paused.match(utterance) or words.playing.match(utterance):
+            self.paused = bool(words.paused.match(utterance))
+        if words.game_over.search(utterance) or words.new_game_button in utterance:
             self.over = utterance
 
     pending_move = None
@@ -1107,10 +1302,15 @@ class EarPlayer(Player):
             return None
         dx, dy = cell[0] - self.cursor[0], cell[1] - self.cursor[1]
         keys = ["Right" if dx > 0 else "Left"] * abs(dx) + ["Down" if dy > 0 else "Up"] * abs(dy)
-        self.desktop.key(*keys)
+        self.press(*keys)
         # The player knows where its arrows went, even when Orca did not say it.
         self.cursor = cell
-        return self.reply(f"^row {cell[1]}, column {cell[0]}:")
+        return self.heard_at(cell)
+
+    def heard_at(self, cell):
+        """The name of the cell the cursor has just come to."""
+        place = self.words.pattern("Board", "row %1, column %2", str(cell[1]), str(cell[0]))
+        return self.reply(f"^{place}:")
 
     def read_board(self):
         """R on every row, from the top."""
@@ -1118,10 +1318,12 @@ class EarPlayer(Player):
         for y in range(1, 11):
             if self.over:
                 return
-            self.desktop.key(*(["Down"] if y > 1 else []), "r")
+            self.press(*(["Down"] if y > 1 else []), "r")
             # The key's echo cuts the cell's name short: the player knows where Down went.
             self.cursor = (self.cursor[0], y)
-            self.wait_for_speech(f"^row {y}: ", f"row {y}")
+            self.wait_for_speech(
+                "^" + self.words.pattern("Game", "row %1: %2", str(y), ""), f"row {y}"
+            )
 
     def look(self):
         """Measures the picture against the screen (not used to decide)."""
@@ -1135,14 +1337,19 @@ class EarPlayer(Player):
                 log(f"picture:\n{e2e.picture(self.board)}\nscreen:\n{e2e.picture(actual)}")
 
     def choose(self):
-        """The move that makes the longest run of its colour, nearest first."""
+        """The move that makes the longest run of its colour, from the shortest run, nearest
+        first. A move that makes no longer run than the ball stands in comes last, and then
+        moves the ball that stands most alone: shuffling a ball between two runs of four, or
+        breaking a run, would drop balls at every move and clear none."""
         best = None
         for source in e2e.balls(self.board):
             reach = e2e.reachable(self.board, source)
             walk = abs(source[0] - self.cursor[0]) + abs(source[1] - self.cursor[1])
+            standing = self.run_after(source, source)
             for target in reach:
                 keys = walk + abs(target[0] - source[0]) + abs(target[1] - source[1])
-                key = (min(self.run_after(source, target), 5), -keys)
+                run = min(self.run_after(source, target), 5)
+                key = (run if run > standing or run == 5 else 0, -standing, run, -keys)
                 if best is None or key > best[0]:
                     best = (key, source, target)
         return best and best[1:]
@@ -1165,9 +1372,20 @@ class EarPlayer(Player):
             longest = max(longest, length)
         return longest
 
+    def pause(self):
+        """P until the game says it is paused (a game held under the Best Ever table plays on
+        at the first P)."""
+        for _ in range(2):
+            self.press("p")
+            said = self.reply(f"{self.words.paused.pattern}|{self.words.playing.pattern}")
+            if not said or self.words.paused.match(said):
+                return
+
     def play(self, limit):
         """Plays until the game is over or `limit` seconds have passed; returns the time."""
         started = time.monotonic()
+        if self.pausing:
+            self.pause()  # the board read while the clock runs would change under the reading
         self.read_board()
         while not self.over and time.monotonic() - started < limit:
             self.wait_quiet()
@@ -1179,23 +1397,23 @@ class EarPlayer(Player):
             source, target = choice
             colour = self.board[source]
             self.wait_quiet(longest=3.0)  # a drop still being told, before a new focus cuts it
-            if not self.paused:
+            if self.pausing and not self.paused:
                 # The clock's drops would be cut short by the keys of the move: paused, balls
                 # drop only with a move that clears no line, and are told with it. The game ends
                 # a pause by itself within 20 seconds ("playing"), and the player pauses again.
-                self.desktop.key("p")
-                self.reply(r"^(paused|playing)\b")
+                self.pause()
                 continue
             said = self.walk(source)
             if self.over:
                 break
             if said and self.board[source] != colour:
                 continue  # the picture was wrong here; the cell's name has put it right
-            self.desktop.key("space")
-            said = self.reply(r"\bselected\b|^deselected")
+            self.press("space")
+            said = self.reply(self.words.selected.pattern)
             if self.over:
                 break
-            if not said or f"{BALL_NAMES[colour]} ball selected" not in said:
+            ball = re.escape(self.words.ball_names[colour])
+            if not said or not re.search(self.words.pattern("Board", "%1 selected", ball), said):
                 continue  # not the ball it meant: the next look starts afresh
             self.wait_quiet(longest=3.0)
             said = self.walk(target)
@@ -1203,14 +1421,28 @@ class EarPlayer(Player):
                 break
             if said and self.board[target] != 0:
                 continue  # a ball dropped there meanwhile
+            if said and re.search(self.words.pattern("Board", "%1, walled off", ".*"), said):
+                self.read_board()  # the picture was wrong on the way: read it afresh
+                continue
             self.pending_move = (source, target)
-            self.desktop.key("space")
-            result = self.reply(r"\bto row \d+, column \d+|no path|no ball selected|selected\b")
+            self.press("space")
+            words = self.words
+            result = self.reply(
+                Words.either(
+                    [
+                        words.move.pattern,
+                        words.no_path.pattern,
+                        words.no_ball,
+                        words.selected.pattern,
+                    ]
+                )
+            )
             self.pending_move = None
-            if result and MOVE_SAID.search(result):
+            if result and words.move.search(result):
                 self.moves += 1
-            elif result and NO_PATH_SAID.search(result):
+            elif result and words.no_path.search(result):
                 self.refused += 1
+                self.read_board()
         return time.monotonic() - started
 
 
