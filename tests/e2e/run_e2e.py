@@ -1674,6 +1674,16 @@ def settings_folder(game):
     return os.path.join(game.env["XDG_CONFIG_HOME"], "Orbalon")
 
 
+def show_shapes_by_key(game):
+    """Presses S in the game's window and waits until every ball on the board wears its shape."""
+    run(["xdotool", "windowfocus", "--sync", str(game.window), "key", "s"], game.env)
+    wait_for(
+        lambda: (lambda f, s: f and s == f)(*shapes_on_balls(game.shot())),
+        STEP_TIMEOUT,
+        "every ball with its shape",
+    )
+
+
 def test_settings_fifo(game):
     """A FIFO at the settings file's name: the game shows its window all the same (the setting
     is off), S shows the shapes, and the FIFO stays a FIFO."""
@@ -1684,12 +1694,7 @@ def test_settings_fifo(game):
     game.start()
     game.wait_window()
     game.wait_balls()
-    run(["xdotool", "windowfocus", "--sync", str(game.window), "key", "s"], game.env)
-    wait_for(
-        lambda: (lambda f, s: f and s == f)(*shapes_on_balls(game.shot())),
-        STEP_TIMEOUT,
-        "every ball with its shape",
-    )
+    show_shapes_by_key(game)
     game.proc.send_signal(signal.SIGTERM)
     if game.wait_exit() != 0:
         raise Failure("the game did not end cleanly")
@@ -1720,12 +1725,7 @@ def test_settings_lock_not_a_lock(game):
         game.start()
         game.wait_window()
         game.wait_balls()
-        run(["xdotool", "windowfocus", "--sync", str(game.window), "key", "s"], game.env)
-        wait_for(
-            lambda: (lambda f, s: f and s == f)(*shapes_on_balls(game.shot())),
-            STEP_TIMEOUT,
-            "every ball with its shape",
-        )
+        show_shapes_by_key(game)
         game.proc.send_signal(signal.SIGTERM)
         if game.wait_exit() != 0:
             raise Failure(f"the game did not end cleanly with a {kind} at the lock's name")

@@ -26,6 +26,13 @@
 #include <sys/stat.h>
 
 namespace {
+namespace {
+// Two ordinary players of one machine and the group they share a game folder with.
+constexpr uid_t Ann = 1101;
+constexpr uid_t Bob = 1102;
+constexpr gid_t Games = 1150;
+} // namespace
+
 class ResultsProcessesTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -145,6 +152,18 @@ protected:
     std::string OnDisk(const QString &path = QString()) const {
         QFile file(path.isEmpty() ? Path() : path);
         return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : "<none>";
+    }
+    // A game folder of root's that the group may write, at `game`, holding Ann's table
+    // "Results.txt" (one result) that the group may write too.
+    void MakeGroupsTable(const QString &game) {
+        Mode(folder.path(), 0755);
+        ASSERT_TRUE(QDir().mkdir(game));
+        ASSERT_EQ(chown(QFile::encodeName(game), 0, Games), 0);
+        Mode(game, 0775);
+        const QString table = game + "/Results.txt";
+        Put("300=Cy\r\n", table);
+        ASSERT_EQ(chown(QFile::encodeName(table), Ann, Games), 0);
+        Mode(table, 0664);
     }
     QStringList Entries() const {
         return QDir(folder.path())
@@ -546,13 +565,6 @@ TEST_F(ResultsProcessesTest, aCopyStoppedBetweenMakingAndLockingItsLockLosesNoRe
     EXPECT_EQ(Entries(), QStringList{"Results.txt"});
 }
 
-namespace {
-// Two ordinary players of one machine and the group they share a game folder with.
-constexpr uid_t Ann = 1101;
-constexpr uid_t Bob = 1102;
-constexpr gid_t Games = 1150;
-} // namespace
-
 // A table shared by a group: a game folder of root's, writable by the group, holding Ann's table
 // that the group may write. Bob (a member, with a umask that keeps his own files private) records:
 // the table stays the group's, writable by it, and Ann's where the system allows it (root's save
@@ -563,14 +575,8 @@ TEST_F(ResultsProcessesTest,
     if (!AsRoot())
         FAIL() << "NOT RUN: the two players of this test can only be made by root (as CI runs)";
     const QString game = folder.filePath("game");
-    Mode(folder.path(), 0755);
-    ASSERT_TRUE(QDir().mkdir(game));
-    ASSERT_EQ(chown(QFile::encodeName(game), 0, Games), 0);
-    Mode(game, 0775);
     const QString table = game + "/Results.txt";
-    Put("300=Cy\r\n", table);
-    ASSERT_EQ(chown(QFile::encodeName(table), Ann, Games), 0);
-    Mode(table, 0664);
+    ASSERT_NO_FATAL_FAILURE(MakeGroupsTable(game));
     const auto status = [&table] {
         struct stat st {};
         EXPECT_EQ(stat(QFile::encodeName(table), &st), 0);
@@ -882,14 +888,8 @@ TEST_F(ResultsProcessesTest, aCopyKilledWhileMakingItsLockLeavesNoLockThatShutsO
     if (!AsRoot())
         FAIL() << "NOT RUN: the two players of this test can only be made by root (as CI runs)";
     const QString game = folder.filePath("game");
-    Mode(folder.path(), 0755);
-    ASSERT_TRUE(QDir().mkdir(game));
-    ASSERT_EQ(chown(QFile::encodeName(game), 0, Games), 0);
-    Mode(game, 0775);
     const QString table = game + "/Results.txt";
-    Put("300=Cy\r\n", table);
-    ASSERT_EQ(chown(QFile::encodeName(table), Ann, Games), 0);
-    Mode(table, 0664);
+    ASSERT_NO_FATAL_FAILURE(MakeGroupsTable(game));
 
     std::unique_ptr<QProcess> bob = StartAsUser(Bob, Games, 077, {"die-making-lock", game});
     ASSERT_TRUE(bob->waitForFinished(60000));
